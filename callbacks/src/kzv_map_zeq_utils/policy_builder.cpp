@@ -1,0 +1,144 @@
+#include "kzv_map_zeq_utils/policy_builder.h"
+
+#include "kzv_map_zeq_utils/action_rendering.h"
+#include "kzv_map_zeq_utils/condition_rendering.h"
+#include "kzv_map_zeq_utils/text_leaf.h"
+#include "kzv_map_zeq_utils/validators.h"
+
+#define POL_CFG "ERR:OCZEQ:FWD:POL_CFG: "
+#define POL_STMNT_CFG "ERR:OCZEQ:FWD:POL_STMNT_CFG: "
+
+namespace oczeq {
+namespace {
+
+constexpr char policy_leaf_path[] = "/routing-policy/route-policies/route-policy/zeq-route-policy";
+
+using leaves = std::span<const tree_node>;
+
+status write_header(const log_site& site, leaves config, text& policy) {
+  const auto name =
+      std::ranges::find_if(config, [](const tree_node& leaf) { return is_named(leaf, "name"); });
+  if (name == config.end() || !is_word(name->value)) {
+    return ZEQ_FAIL(site, MAP_STATUS_INVALID_ARGS, POL_STMNT_CFG "policy name is not one word");
+  }
+  if (policy.append({"route-policy ", name->value})) return MAP_STATUS_OK;
+  return ZEQ_FAIL(site, MAP_STATUS_NO_MEMORY,
+                  POL_STMNT_CFG "Error allocating memory for pol_string");
+}
+
+// Statements are numbered as they arrive; their OpenConfig names are not kept.
+status write_marker(const log_site& site, zeq_oc_stmnt_ctxt& record) {
+  record.marker_due = false;
+  if (record.pol_string.append_format("\n  #statement-name id-%u", ++record.stmnt_id)) {
+    return MAP_STATUS_OK;
+  }
+  return ZEQ_FAIL(site, MAP_STATUS_NO_MEMORY,
+                  POL_STMNT_CFG "Error re-allocating memory for pol_string");
+}
+
+status kzv_zeq_oc_pol_stmnt_cfgdata_to_vz(kzv_map_ctx* ctx, leaves config,
+                                          zeq_oc_stmnt_ctxt& record) {
+  const trace_scope trace{ctx, __func__};
+  if (config.empty()) {
+    return ZEQ_FAIL(trace, MAP_STATUS_INVALID_ARGS, POL_STMNT_CFG "Invalid Argument Found !!");
+  }
+  if (!config.front().name) {
+    return ZEQ_FAIL(trace, MAP_STATUS_NO_SUBTREE, POL_STMNT_CFG "Failed to get tag");
+  }
+  return record.pol_string.empty() ? write_header(trace, config, record.pol_string)
+                                   : write_marker(trace, record);
+}
+
+status render(const call& call, leaves config, zeq_oc_stmnt_ctxt& record, oczeq_pol_stmnt_type kind,
+              uint32_t row) {
+  const auto logged = [&](status result, const char* worker) {
+    if (result != MAP_STATUS_OK) ZEQ_ERR(call, POL_CFG "%s failed !!!", worker);
+    return result;
+  };
+  switch (kind) {
+    case KZV_ZEQ_OC_POL_CONF:
+    case KZV_ZEQ_OC_STMNT_CONF:
+      return logged(kzv_zeq_oc_pol_stmnt_cfgdata_to_vz(call.ctx, config, record),
+                    "kzv_zeq_oc_pol_stmnt_cfgdata_to_vz");
+    case KZV_ZEQ_OC_CONDN:
+      --record.Num_of_condition;
+      return logged(kzv_zeq_oc_stmnt_condn_data_to_vz(call.ctx, row, config, record),
+                    "kzv_zeq_oc_stmnt_condn_data_to_vz");
+    case KZV_ZEQ_OC_ACTN:
+      return logged(kzv_zeq_oc_stmnt_actn_data_to_vz(call.ctx, row, config, record),
+                    "kzv_zeq_oc_stmnt_actn_data_to_vz");
+  }
+  return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE,
+                  POL_CFG "Invalid oczeq_pol_stmnt_type entry found !!!");
+}
+
+// A container that was not counted, such as a repeated one, would land outside its if-block.
+bool awaits(const zeq_oc_stmnt_ctxt& record, oczeq_pol_stmnt_type kind) {
+  if (kind == KZV_ZEQ_OC_POL_CONF) return record.pol_string.empty() && record.Num_of_statement >= 0;
+  if (record.marker_due) return kind == KZV_ZEQ_OC_STMNT_CONF;
+  if (record.Num_of_condition > 0) return kind == KZV_ZEQ_OC_CONDN;
+  return record.Num_of_action > 0 && kind == KZV_ZEQ_OC_ACTN;
+}
+
+std::string_view closing_of_statement(const zeq_oc_stmnt_ctxt& record) {
+  if (record.Num_of_condition == no_containers) return "";
+  return record.Num_of_action == no_containers ? "\n    pass\n  endif" : "\n  endif";
+}
+
+// The header, or a whole statement, is done. After the last statement the leaf is written.
+status complete(const call& call, zeq_oc_stmnt_ctxt& record) {
+  const bool last = record.Num_of_statement-- <= 0;
+  text& policy = record.pol_string;
+  const bool fits =
+      (record.stmnt_string.empty() ||
+       policy.append({"\n", record.stmnt_string.view(), closing_of_statement(record)})) &&
+      (!last || policy.append({"\nend-policy"}));
+  if (!fits) {
+    return ZEQ_FAIL(call, MAP_STATUS_NO_MEMORY,
+                    POL_CFG "Error re-allocating memory for pol_string");
+  }
+  record.stmnt_string.release();
+  if (!last) return MAP_STATUS_OK;
+  ZEQ_TRY(add_text_leaf(call, policy_leaf_path, policy.c_str(), call.node, KZV_MAP_NEW_INSTANCE));
+  policy.release();
+  return MAP_STATUS_OK;
+}
+
+status add_piece(const call& call, leaves config, zeq_oc_stmnt_ctxt& record,
+                 oczeq_pol_stmnt_type kind, uint32_t row) {
+  ZEQ_TRY(check_nothing_deleted(call.ctx, config));
+  const bool awaited = awaits(record, kind);
+  ZEQ_TRY(render(call, config, record, kind, row));  // its refusals say more than the one below
+  if (!awaited) {
+    return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS, POL_CFG "Repeated or misplaced container");
+  }
+  return record.statement_open() ? MAP_STATUS_OK : complete(call, record);
+}
+
+}  // namespace
+
+// A request that fails in the middle of a community action leaves no method behind.
+zeq_oc_stmnt_ctxt::~zeq_oc_stmnt_ctxt() { forget_community_method(); }
+
+status kzv_zeq_oc_policy_cfgdata_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t count,
+                                       tree_node* out, oczeq_pol_stmnt_type kind, uint32_t row) {
+  const call call{ctx, __func__, node, out};
+  return checked(call, [&] {
+    if (is_read(ctx) || is_deleted(*node)) return name_text_leaf(call, policy_leaf_path);
+    if (lost_children(*node)) {
+      return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE, POL_CFG "Failed to get subtrees");
+    }
+    if (count == 0) return ZEQ_FAIL(call, MAP_STATUS_OK, POL_CFG "No subtrees available");
+    auto* record = find_record<zeq_oc_stmnt_ctxt>(ctx);
+    if (!record) return MAP_STATUS_NO_SUBTREE;
+
+    const status result = add_piece(call, first_children(*node, count), *record, kind, row);
+    if (result != MAP_STATUS_OK) {
+      record->stmnt_string.release();
+      record->pol_string.release();
+    }
+    return result;
+  });
+}
+
+}  // namespace oczeq

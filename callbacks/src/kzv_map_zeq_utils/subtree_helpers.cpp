@@ -1,0 +1,104 @@
+#include "kzv_map_zeq_utils/subtree_helpers.h"
+
+#define COUNT "ZEQ:CMN:GET_SUBTREE_COUNT: "
+#define SWAP "ERR:ZEQ:CMN:SIBLG_SWAP: "
+
+namespace oczeq {
+namespace {
+
+bool is_bgp_container(const tree_node& node) { return kzv_map_does_it_have(node.name, "bgp"); }
+
+// What is deleted or empty renders nothing, so the policy builder must not wait for it.
+bool gives_text(const log_site& site, const tree_node& node) {
+  if (is_deleted(node)) return false;
+  if (is_bgp_container(node)) return true;
+  const tree_node* config = is_named(node, "config") ? &node : find_child(node, "config");
+  if (!config) ZEQ_TRC(site, "TRC:" COUNT "No tag with name config found in subtree");
+  return has_content(config);
+}
+
+status count_pieces(const log_site& site, const tree_node& container, uint32_t& count) {
+  if (!announces_children(container) || !container.subtrees) {
+    return ZEQ_FAIL(site, MAP_STATUS_NO_SUBTREE,
+                    "ERR:" COUNT "brel_kzv_datatree_get_subtrees failed !!");
+  }
+  count = 0;
+  for (const tree_node& child : children(container)) {
+    if (!child.name) return ZEQ_FAIL(site, MAP_STATUS_NO_SUBTREE, "ERR:" COUNT "Failed to get tag");
+    count += gives_text(site, child);
+  }
+  return MAP_STATUS_OK;
+}
+
+// The layout of a node is the framework's business, so only the framework may copy one.
+status exchange(const log_site& site, tree_node& first, tree_node& second) {
+  auto* spare =
+      static_cast<tree_node*>(wvo_named_calloc_(1, sizeof(tree_node), "ZEQ-SWAP-SUBTREES", 0));
+  const auto copy = [](tree_node& to, const tree_node& from) {
+    return brel_kzv_datatree_duplicate(&to, &from, kzv_gpb_alloc, nullptr) == MAP_STATUS_OK;
+  };
+  const bool done = spare && copy(*spare, first) && copy(first, second) && copy(second, *spare);
+  if (spare) brel_kzv_datatree_free_ext(spare, kzv_gpb_free, nullptr, 0);
+  wvo_named_free(spare);
+  if (done) return MAP_STATUS_OK;
+  return ZEQ_FAIL(site, MAP_STATUS_NO_MEMORY, SWAP "Failed to allocate memory for swap_subtrees");
+}
+
+}  // namespace
+
+status kzv_zeq_get_subtree_count(kzv_map_ctx* ctx, tree_node* node, const char* tag,
+                                 uint64_t option1, uint64_t option2, uint32_t* count,
+                                 tree_node** child) {
+  const trace_scope trace{ctx, __func__};
+  if (!node || !tag || !count || !child) {
+    return ZEQ_FAIL(trace, MAP_STATUS_INVALID_ARGS, "ERR:" COUNT "Invalid Argument Found !!");
+  }
+  const status found = kzv_map_datatree_get_subtree(node, child, tag, option1, option2);
+  if (found == MAP_STATUS_OK) return count_pieces(trace, **child, *count);
+  if (found != MAP_STATUS_INVALID_ARGS) {
+    return ZEQ_FAIL(trace, found, "ERR:" COUNT "kzv_map_datatree_get_subtree failed !!");
+  }
+  ZEQ_TRC(trace, "TRC:" COUNT "No tag with name %s found in subtree", tag);
+  *count = 0;
+  return found;
+}
+
+status kzv_zeq_subtree_sibling_swap(kzv_map_ctx* ctx, tree_node* node, const char* first,
+                                    const char* second) {
+  const trace_scope trace{ctx, __func__};
+  if (!node || !first || !second) {
+    return ZEQ_FAIL(trace, MAP_STATUS_INVALID_ARGS, SWAP "Invalid Argument Found !!");
+  }
+  if (lost_children(*node)) {
+    return ZEQ_FAIL(trace, MAP_STATUS_NO_SUBTREE, SWAP "Failed to get subtrees");
+  }
+  tree_node* early = nullptr;
+  tree_node* late = nullptr;
+  for (tree_node& child : children(*node)) {
+    if (!child.name) {
+      ZEQ_TRC(trace, SWAP "Failed to get tag");
+      return MAP_STATUS_NO_SUBTREE;
+    }
+    if (is_named(child, first)) early = &child;
+    if (is_named(child, second)) late = &child;
+  }
+  return early && late && early > late ? exchange(trace, *early, *late) : MAP_STATUS_OK;
+}
+
+bool has_content(const tree_node* node) {
+  return node && !is_deleted(*node) && !children(*node).empty();
+}
+
+bool looks_like_piece(const tree_node& node) {
+  return is_named(node, "config") || is_bgp_container(node) || find_child(node, "config");
+}
+
+entry_tally tally_entries(const tree_node& container, const char* list) {
+  entry_tally tally;
+  for (const tree_node& entry : children(container)) {
+    if (is_named(entry, list)) ++(is_deleted(entry) ? tally.deleted : tally.written);
+  }
+  return tally;
+}
+
+}  // namespace oczeq

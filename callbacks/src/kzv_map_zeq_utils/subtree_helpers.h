@@ -1,0 +1,35 @@
+// Counting and ordering the children of a request node, before the walker descends into them.
+#pragma once
+
+#include "src/records.h"
+
+namespace oczeq {
+
+extern "C" {
+
+// Counts those children of the child `tag` that each give one piece of policy text.
+// MAP_STATUS_INVALID_ARGS and a count of 0 mean that there is no such child.
+ZEQ_EXPORT status kzv_zeq_get_subtree_count(kzv_map_ctx* ctx, tree_node* node, const char* tag,
+                                            uint64_t option1, uint64_t option2, uint32_t* count,
+                                            tree_node** child);
+
+// Exchanges the last children of these two names, if `first` stands after `second`.
+ZEQ_EXPORT status kzv_zeq_subtree_sibling_swap(kzv_map_ctx* ctx, tree_node* node, const char* first,
+                                               const char* second);
+}
+
+// The node is there, is not deleted, and has children.
+bool has_content(const tree_node* node);
+
+// The node has the shape of a condition or an action: a config, a container with one, or a BGP
+// container, whose own children are the pieces.
+bool looks_like_piece(const tree_node& node);
+
+struct entry_tally {
+  uint32_t written = 0;
+  uint32_t deleted = 0;
+};
+
+entry_tally tally_entries(const tree_node& container, const char* list);
+
+}  // namespace oczeq

@@ -1,0 +1,70 @@
+#include "ox_callbacks.h"
+
+#include "kzv_map_zeq_utils/policy_builder.h"
+#include "kzv_map_zeq_utils/set_builder.h"
+#include "kzv_map_zeq_utils/subtree_helpers.h"
+
+namespace oczeq {
+
+bool is_written(const call& call) {
+  const uint32_t entry_op = call.ctx->list_entry_op;
+  return !is_read(call.ctx) && !is_deleted(*call.node) && entry_op != KZV_MAP_OP_DELETE &&
+         entry_op != KZV_MAP_OP_REMOVE;
+}
+
+status add_native_entry(const call& call, const char* path) {
+  const bool deleted = is_deleted(*call.node);
+  tree_node* entry = nullptr;
+  ZEQ_TRY(kzv_map_datatree_add_path_flagged(call.ctx, call.out, path, KZV_NS_NATIVE_CFG, nullptr,
+                                            deleted ? call.node : nullptr,
+                                            deleted ? nullptr : &entry, KZV_MAP_NEW_INSTANCE, 0));
+  if (!deleted) call.ctx->last_list_entry = entry;
+  return MAP_STATUS_OK;
+}
+
+status build_set(const call& call, uint32_t count, oc_zeq_set_id id, const char* noun) {
+  const status result = kzv_zeq_oc_set_cfgdata_to_vz(call.ctx, call.node, count, call.out, id);
+  if (result != MAP_STATUS_OK) {
+    ZEQ_ERR(call, "ERR:OCZEQ:FWD:SET: kzv_zeq_oc_set_cfgdata_to_vz failed for %s !!!", noun);
+  }
+  return result;
+}
+
+status build_policy(const call& call, uint32_t count, oczeq_pol_stmnt_type kind, uint32_t row) {
+  const status result =
+      kzv_zeq_oc_policy_cfgdata_to_vz(call.ctx, call.node, count, call.out, kind, row);
+  if (result != MAP_STATUS_OK) {
+    ZEQ_ERR(call, "ERR:OCZEQ:FWD:POLICY: kzv_zeq_oc_policy_cfgdata_to_vz failed in %s !!!",
+            call.name);
+  }
+  return result;
+}
+
+status map_piece(const call& call, uint32_t count, oczeq_pol_stmnt_type kind, uint32_t row) {
+  return checked(call, [&] {
+    return is_written(call) ? build_policy(call, count, kind, row) : MAP_STATUS_OK;
+  });
+}
+
+status map_condition(const call& call, uint32_t count, zeq_oc_condn_type row) {
+  return map_piece(call, count, KZV_ZEQ_OC_CONDN, row);
+}
+
+status map_action(const call& call, uint32_t count, zeq_oc_actn_type row) {
+  return map_piece(call, count, KZV_ZEQ_OC_ACTN, row);
+}
+
+status put_before(const call& call, const char* first, const char* second, const char* complaint) {
+  const status result = kzv_zeq_subtree_sibling_swap(call.ctx, call.node, first, second);
+  if (result != MAP_STATUS_OK) ZEQ_ERR(call, "ERR:OCZEQ:FWD:%s", complaint);
+  return result;
+}
+
+status check_reorderable(const call& call) {
+  ZEQ_TRY(check_children(call, *call.node));
+  const std::span<tree_node> nodes = children(*call.node);
+  if (nodes.size() < 2 || (nodes.front().name && nodes.back().name)) return MAP_STATUS_OK;
+  return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE, "Tag names not available!");
+}
+
+}  // namespace oczeq
