@@ -67,7 +67,7 @@ void walk_replace(container_walk& container, std::span<tree_node> nodes) {
 status walk_container(const call& call, const schema_node& row) {
   trace_scope trace{call.ctx, call.name};
   if (!call.node || !call.out) return trace.refuse_arguments();
-  ZEQ_TRY(check_children(call, *call.node));
+  ZEQ_TRY(check_inner_node(call));
 
   container_walk container{call, row};
   std::span<tree_node> nodes = children(*call.node);

@@ -212,7 +212,7 @@ status check_not_empty(const call& call) {
 
 status walk_list_entry(const call& call, const schema_node& row) {
   return checked(call, [&] {
-    ZEQ_TRY(check_children(call, *call.node));
+    ZEQ_TRY(check_inner_node(call));
     ZEQ_TRY(check_not_empty(call));
 
     const in_hierarchy entered = enter(call, KZV_MAP_LEVEL_LIST_ENTRY, KZV_MAP_MARK_LIST);

@@ -21,6 +21,9 @@ inline bool in_remove_pass(const call& call) {
   return call.request().walk_flags & KZV_MAP_WALK_REMOVE_PASS;
 }
 
+// A container or an entry with a value would pass for an empty one, and its value for a key.
+status check_inner_node(const call& call);
+
 // Runs after the node's children, so that their own refusals come first.
 inline status finish(const call& call, const schema_node& row) {
   if (!row.finish || reads_or_deletes(call)) return MAP_STATUS_OK;

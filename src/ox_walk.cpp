@@ -62,16 +62,20 @@ void select_children(const call& call, const schema_node& row, bool state_only) 
   }
 }
 
+// Deleting a node of a third module removes nothing of ours, whatever its name.
+bool is_top(const tree_node& node, const schema_node& top) {
+  return is_named(node, top.tag) && (in_namespace(node, top.ns) || !is_deleted(node));
+}
+
 status dispatch_augmentation(const call& call, const schema_node& top, mapper_fn* hook) {
-  if (is_named(*call.node, top.tag)) return walk(top, call.ctx, call.node, call.out);
+  if (is_top(*call.node, top)) return walk(top, call.ctx, call.node, call.out);
   if (in_namespace(*call.node, top.ns)) return unsupported_tag(call, *call.node);
   return hook(call.ctx, call.node, call.out);
 }
 
-// A node of a third module is no reason to read or to remove the whole augmentation.
 bool stands_for_augmentation(const call& call, const schema_node& top) {
   const tree_node& node = *call.node;
-  const bool ours = selects_all(call.ctx) || is_named(node, top.tag) || in_namespace(node, top.ns);
+  const bool ours = selects_all(call.ctx) || is_top(node, top) || in_namespace(node, top.ns);
   return ours && children(node).empty() && reads_or_deletes(call);
 }
 
@@ -99,6 +103,13 @@ status enter_augmentation(const call& call, const schema_node& top, mapper_fn* h
     }
     return MAP_STATUS_OK;
   });
+}
+
+status check_inner_node(const call& call) {
+  ZEQ_TRY(check_children(call, *call.node));
+  if (!has_value(*call.node)) return MAP_STATUS_OK;
+  ZEQ_ERR(call, "A value is specified for a node that is not a leaf.");
+  return report_at(call.ctx, call.node->name, MAP_STATUS_INVALID_ARGS);
 }
 
 void begin_remove_pass(const call& call) {

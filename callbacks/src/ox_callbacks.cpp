@@ -1,11 +1,44 @@
 #include "ox_callbacks.h"
 
+#include <utility>
+
 #include "kzv_map_zeq_utils/policy_builder.h"
 #include "kzv_map_zeq_utils/set_builder.h"
 #include "kzv_map_zeq_utils/subtree_helpers.h"
 
 namespace oczeq {
 
+namespace {
+
+// Counting and ordering look at one of each; a second would be dropped, or land in the wrong place.
+constexpr const char* single_containers[] = {
+    "config", "prefixes", "statements", "conditions", "actions", "bgp-conditions", "bgp-actions"};
+
+const tree_node* find_repeated(const tree_node& parent) {
+  bool seen[std::size(single_containers)] = {};
+  for (const tree_node& child : children(parent)) {
+    if (has_value(child)) continue;
+    const auto* single = std::ranges::find_if(
+        single_containers, [&](const char* name) { return is_named(child, name); });
+    if (single != std::end(single_containers) &&
+        std::exchange(seen[single - single_containers], true)) {
+      return &child;
+    }
+    if (const tree_node* repeated = find_repeated(child)) return repeated;
+  }
+  return nullptr;
+}
+
+status check_no_repeats(const call& call) {
+  const tree_node* repeated = is_read(call.ctx) ? nullptr : find_repeated(*call.node);
+  if (!repeated) return MAP_STATUS_OK;
+  return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS, "ERR:OCZEQ:FWD: <%s> appearing twice !!!",
+                  repeated->name);
+}
+
+}  // namespace
+
+// No list lies below a statement or a prefix, so the entry mapped last is the node's own.
 bool is_written(const call& call) {
   const uint32_t entry_op = call.ctx->list_entry_op;
   return !is_read(call.ctx) && !is_deleted(*call.node) && entry_op != KZV_MAP_OP_DELETE &&
@@ -18,8 +51,9 @@ status add_native_entry(const call& call, const char* path) {
   ZEQ_TRY(kzv_map_datatree_add_path_flagged(call.ctx, call.out, path, KZV_NS_NATIVE_CFG, nullptr,
                                             deleted ? call.node : nullptr,
                                             deleted ? nullptr : &entry, KZV_MAP_NEW_INSTANCE, 0));
-  if (!deleted) call.ctx->last_list_entry = entry;
-  return MAP_STATUS_OK;
+  if (deleted) return MAP_STATUS_OK;
+  call.ctx->last_list_entry = entry;
+  return check_no_repeats(call);
 }
 
 status build_set(const call& call, uint32_t count, oc_zeq_set_id id, const char* noun) {

@@ -10,7 +10,7 @@ namespace oczeq {
 // node nor the statement or prefix that the node belongs to.
 bool is_written(const call& call);
 
-// Adds the native entry at `path`, or its deletion.
+// Adds the native entry at `path`, or its deletion. Refuses an entry with a repeated container.
 status add_native_entry(const call& call, const char* path);
 
 // Hands a config container to a builder, and logs its failure.

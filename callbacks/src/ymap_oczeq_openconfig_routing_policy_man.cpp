@@ -89,9 +89,18 @@ status map_prefix_config(const call& call, uint32_t count) {
   return build_set(call, count, KZV_ZEQ_SET_PREFIX, "prefixes");
 }
 
+// The text is made from the config alone, so the config must say all that the keys say.
 status check_prefix_written(const call& call) {
-  if (has_content(find_child(*call.node, "config"))) return MAP_STATUS_OK;
-  return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS, "ERR:OCZEQ:FWD:SET: prefix without config !!");
+  const tree_node* config = find_child(*call.node, "config");
+  if (!has_content(config)) {
+    return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS, "ERR:OCZEQ:FWD:SET: prefix without config !!");
+  }
+  const tree_node* range = find_child(*call.node, "masklength-range");
+  if (!range || kzv_map_do_these_match(range->value, "exact") || find_child(*config, range->name)) {
+    return MAP_STATUS_OK;
+  }
+  return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS,
+                  "ERR:OCZEQ:FWD:SET: prefix config without its masklength-range !!");
 }
 
 // ---- Policy definitions
@@ -228,7 +237,6 @@ status begin_statement(const call& call) {
     return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS,
                     "ERR:" STMNT_DATA "Statement without the config of its policy-definition !!");
   }
-  policy->marker_due = true;
   policy->Num_of_condition = policy->Num_of_action = no_containers;
   const status result = count_and_order(call, *policy);
   ZEQ_TRC(call, "TRC:" STMNT_DATA "In Statement Num_of_condition:%d", policy->Num_of_condition);

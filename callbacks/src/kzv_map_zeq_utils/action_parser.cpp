@@ -17,6 +17,7 @@ namespace {
 struct action : call {
   const char* line;  // whole only up to the end of the opening
   words rest;
+  stmnt_action_flags& flags;
   tree_node* actions = nullptr;
 };
 
@@ -94,6 +95,8 @@ status read_next_hop(action& current) {
 status read_med(action& current) {
   const char* word = current.rest.next();
   if (!zeq_is_valid_med(word)) return refuse(current);
+  const bool relative = *word == '+' || *word == '-';
+  if (std::exchange(current.flags.med_seen, true) && relative) return ZEQ_STATEMENT_UNSUPPORTED;
   return add_bgp_leaf(current, "bgp-actions/config/set-med", word);
 }
 
@@ -192,7 +195,7 @@ constexpr action_form action_forms[] = {
     {"set origin ", read_origin},
     {"set local-preference ", read_local_preference},
     {"set next-hop ", read_next_hop},
-    {"set med ", read_med, &stmnt_action_flags::med_seen},
+    {"set med ", read_med},
 };
 
 status read_action(const call& call, char* line, stmnt_action_flags& flags) {
@@ -202,7 +205,7 @@ status read_action(const call& call, char* line, stmnt_action_flags& flags) {
     if (flags.final_result_seen || (form.once && std::exchange(flags.*form.once, true))) {
       return ZEQ_STATEMENT_UNSUPPORTED;
     }
-    action current{call, line, words{rest}};
+    action current{call, line, words{rest}, flags};
     ZEQ_TRY(form.read(current));
     return expect_end(current);
   }
@@ -217,7 +220,7 @@ status kzv_zeq_route_policy_action_iter(kzv_map_ctx* ctx, tree_node* leaf, tree_
   const call call{ctx, __func__, leaf, out};
   return checked(call, [&] {
     ZEQ_TRC(call, "Processing action: %s", line);
-    if (!kzv_map_does_it_have(line, "$")) return read_action(call, line, flags);
+    if (!has_parameter(line)) return read_action(call, line, flags);
     ZEQ_ERR(call, "ERR:VZZEQ:REV:ACTION_ITER: Action contains parameter(s)!");
     return report(ctx, MAP_STATUS_INVALID_ARGS);
   });

@@ -66,10 +66,10 @@ status add_leaf(const condition& current, const char* leaf, const char* value, b
                                       KZV_NS_POLICY_TYPES);
 }
 
-// Null when the condition has no word left, or more than one.
+// Null unless just one word is left, and that is neither an inline set nor a call with arguments.
 const char* last_word(condition& current) {
   const char* word = current.rest.next();
-  return current.rest.next() ? nullptr : word;
+  return current.rest.next() || zeq_is_inline_set(word) ? nullptr : word;
 }
 
 status read_value(condition& current) {
@@ -82,7 +82,7 @@ status read_value(condition& current) {
 
 status read_set_match(condition& current) {
   const char* set = last_word(current);
-  if (!set || zeq_is_inline_set(set)) return refuse_condition(current);
+  if (!set) return refuse_condition(current);
   ZEQ_TRY(add_leaf(current, current.form.leaf, set, false));
   return add_leaf(current, "match-set-options", current.option, false);
 }
@@ -187,9 +187,8 @@ const char* const kzv_zeq_match_set_options_str[] = {any, invert};
 
 status kzv_zeq_route_policy_condition_iter(kzv_map_ctx* ctx, tree_node* out, char* line) {
   const trace_scope trace{ctx, __func__};
-  if (!line || kzv_map_does_it_have(line, "$")) {
-    ZEQ_ERR(trace, CONDITION_ITER "%s",
-            line ? "Condition contains parameter(s)!" : "NULL argument(s) passed!");
+  if (has_parameter(line)) {
+    ZEQ_ERR(trace, CONDITION_ITER "Condition contains parameter(s)!");
     return report(ctx, MAP_STATUS_INVALID_ARGS);
   }
   words rest{line};

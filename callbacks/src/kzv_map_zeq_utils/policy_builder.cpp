@@ -28,7 +28,6 @@ status write_header(const log_site& site, leaves config, text& policy) {
 
 // Statements are numbered as they arrive; their OpenConfig names are not kept.
 status write_marker(const log_site& site, zeq_oc_stmnt_ctxt& record) {
-  record.marker_due = false;
   if (record.pol_string.append_format("\n  #statement-name id-%u", ++record.stmnt_id)) {
     return MAP_STATUS_OK;
   }
@@ -72,14 +71,6 @@ status render(const call& call, leaves config, zeq_oc_stmnt_ctxt& record, oczeq_
                   POL_CFG "Invalid oczeq_pol_stmnt_type entry found !!!");
 }
 
-// A container that was not counted, such as a repeated one, would land outside its if-block.
-bool awaits(const zeq_oc_stmnt_ctxt& record, oczeq_pol_stmnt_type kind) {
-  if (kind == KZV_ZEQ_OC_POL_CONF) return record.pol_string.empty() && record.Num_of_statement >= 0;
-  if (record.marker_due) return kind == KZV_ZEQ_OC_STMNT_CONF;
-  if (record.Num_of_condition > 0) return kind == KZV_ZEQ_OC_CONDN;
-  return record.Num_of_action > 0 && kind == KZV_ZEQ_OC_ACTN;
-}
-
 std::string_view closing_of_statement(const zeq_oc_stmnt_ctxt& record) {
   if (record.Num_of_condition == no_containers) return "";
   return record.Num_of_action == no_containers ? "\n    pass\n  endif" : "\n  endif";
@@ -106,12 +97,9 @@ status complete(const call& call, zeq_oc_stmnt_ctxt& record) {
 
 status add_piece(const call& call, leaves config, zeq_oc_stmnt_ctxt& record,
                  oczeq_pol_stmnt_type kind, uint32_t row) {
-  ZEQ_TRY(check_nothing_deleted(call.ctx, config));
-  const bool awaited = awaits(record, kind);
-  ZEQ_TRY(render(call, config, record, kind, row));  // its refusals say more than the one below
-  if (!awaited) {
-    return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS, POL_CFG "Repeated or misplaced container");
-  }
+  if (kind == KZV_ZEQ_OC_CONDN || kind == KZV_ZEQ_OC_ACTN)
+    ZEQ_TRY(check_nothing_deleted(call.ctx, config));
+  ZEQ_TRY(render(call, config, record, kind, row));
   return record.statement_open() ? MAP_STATUS_OK : complete(call, record);
 }
 

@@ -20,7 +20,7 @@ struct zeq_oc_stmnt_ctxt : scratch_record {
 
   ~zeq_oc_stmnt_ctxt();
 
-  bool statement_open() const { return marker_due || Num_of_condition > 0 || Num_of_action > 0; }
+  bool statement_open() const { return Num_of_condition > 0 || Num_of_action > 0; }
 
   int32_t Num_of_condition = 0;
   int32_t Num_of_action = 0;
@@ -28,7 +28,6 @@ struct zeq_oc_stmnt_ctxt : scratch_record {
   uint32_t stmnt_id = 0;
   int32_t Num_of_statement = 0;
   text pol_string{"oc-zeq-pol"};  // empty before the header, and again once the leaf is written
-  bool marker_due = false;
 };
 
 // `row` is a zeq_oc_condn_type or a zeq_oc_actn_type, as `kind` says.

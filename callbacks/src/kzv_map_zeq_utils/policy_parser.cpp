@@ -96,11 +96,7 @@ status read_body_line(const log_site& site, policy_iterator& iter_obj) {
 }
 
 // The closing and the results count only as words that stand alone.
-kzv_zeq_stmnt_sm_event kzv_zeq_stmnt_sm_get_event_idx(kzv_map_ctx* ctx, const char* event_str) {
-  if (!event_str) {
-    ZEQ_ERR((log_site{ctx, __func__}), "event_str is NULL ");
-    return KZV_ZEQ_STMNT_SM_EVENT_NONE;
-  }
+kzv_zeq_stmnt_sm_event kzv_zeq_stmnt_sm_get_event_idx(const char* event_str) {
   for (uint32_t event = 0; event < KZV_ZEQ_STMNT_SM_EVENT_OTHER; ++event) {
     const auto matches =
         event < KZV_ZEQ_STMNT_SM_EVENT_ENDIF ? kzv_map_trim_strcmpbeg : consists_of;
@@ -156,7 +152,7 @@ void take_transition(policy_iterator& iter_obj) {
 status kzv_zeq_statement_fetch_item_data(kzv_map_ctx* ctx, tree_node* out,
                                          policy_iterator& iter_obj) {
   const trace_scope trace{ctx, __func__};
-  iter_obj.sm_event = kzv_zeq_stmnt_sm_get_event_idx(ctx, iter_obj.line());
+  iter_obj.sm_event = kzv_zeq_stmnt_sm_get_event_idx(iter_obj.line());
   take_transition(iter_obj);
   if (iter_obj.sm_state == KZV_ZEQ_STMNT_SM_INVALID) return ZEQ_STATEMENT_UNSUPPORTED;
   if (iter_obj.sm_state != KZV_ZEQ_STMNT_SM_START) return MAP_STATUS_OK;
@@ -204,8 +200,8 @@ status check_nesting(const log_site& site, const policy_iterator& iter_obj, bool
     kzv_oc_error_path(site.ctx);
     return ZEQ_FAIL(site, MAP_STATUS_INVALID_ARGS, "ERR:Nested if is not supported");
   }
-  const bool closes_outer_block = !if_seen && iter_obj.sm_event == KZV_ZEQ_STMNT_SM_EVENT_ENDIF;
-  return closes_outer_block ? refuse_statement(site) : MAP_STATUS_OK;
+  const bool begins_inside = if_seen && iter_obj.sm_state == KZV_ZEQ_STMNT_SM_START;
+  return begins_inside ? refuse_statement(site) : MAP_STATUS_OK;
 }
 
 // Writes one statement, from the current line to its endif or to where the next one begins.
@@ -240,8 +236,8 @@ status withdraw_policy(kzv_map_ctx* ctx, status result) {
 
 status read_policy(const call& call) {
   policy_iterator iter_obj{call.node->value};
-  status result = read_line(call, iter_obj);  // the header
-  if (result == MAP_STATUS_OK) result = collect_marker_names(call, iter_obj);
+  skip_header(iter_obj.save_ptr, "route-policy");
+  status result = collect_marker_names(call, iter_obj);
 
   while (result == MAP_STATUS_OK && !iter_obj.ended) {
     const status found = kzv_zeq_subtree_iter_next(call.ctx, call.out, iter_obj);

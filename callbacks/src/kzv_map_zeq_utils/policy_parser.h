@@ -15,7 +15,7 @@ enum kzv_zeq_stmnt_sm_event : uint32_t {
   KZV_ZEQ_STMNT_SM_EVENT_DONE,
   KZV_ZEQ_STMNT_SM_EVENT_DROP,
   KZV_ZEQ_STMNT_SM_EVENT_OTHER,
-  KZV_ZEQ_STMNT_SM_EVENT_NONE,  // no line; it never reaches the machine
+  KZV_ZEQ_STMNT_SM_EVENT_NONE,  // before the first line; the machine has no column for it
 };
 
 enum kzv_zeq_stmnt_sm_state : uint32_t {

@@ -163,7 +163,7 @@ status gather_prefix(const set_call& call, text& member) {
   return append_member(call, member);
 }
 
-// Other children are the walker's to judge: a leaf of another module must not widen the set.
+// A child of another name is no member, and the walker's to judge.
 status gather_leaf_list(const set_call& call, text& member) {
   for (const tree_node& leaf : call.config) {
     if (!is_named(leaf, call.leaf_name(member_slot))) continue;

@@ -98,10 +98,12 @@ status read_ext_community(const member_line& line, const char* member) {
 
 // Blanks and commas between the quotes belong to the expression.
 status read_as_path(const member_line& line, char* text) {
-  if (!kzv_map_trim_strcmpbeg(text, "uvo-regex") && !kzv_map_trim_strcmpbeg(text, "dfa-regex")) {
+  char* open = std::strchr(text, '\'');
+  std::string_view before{text, open ? open : text + std::strcspn(text, blanks)};
+  const std::string_view keyword = take_token(before, blanks);
+  if ((keyword != "uvo-regex" && keyword != "dfa-regex") || !take_token(before, blanks).empty()) {
     return ZEQ_STATEMENT_UNSUPPORTED;
   }
-  char* open = std::strchr(text, '\'');
   char* close = open ? std::strchr(open + 1, '\'') : nullptr;
   if (!close || close == open + 1) {
     return ZEQ_FAIL(line, MAP_STATUS_NO_SUBTREE,
@@ -125,6 +127,7 @@ status kzv_zeq_vz_get_formatted_set_value(kzv_map_ctx* ctx, char* set_line_str,
 
   words rest{start, blanks_and_commas};
   const char* member = rest.next();
+  if (has_parameter(member)) return ZEQ_STATEMENT_UNSUPPORTED;
   if (set.is_prefix_pair()) return read_prefix(line, member, rest);
   if (!rest.at_end()) return ZEQ_STATEMENT_UNSUPPORTED;
   if (set.id == KZV_ZEQ_SET_COMMUNITY) return read_community(line, member);
@@ -146,7 +149,7 @@ status read_line(const log_site& site, std::string_view& rest, text& line) {
 // A text that stops before "end-set", or goes on after it, is not one whole set.
 status read_members(const log_site& site, std::string_view rest, zeq_set_leaf_desc& set) {
   text line{"kzv_tokenize_and_get_dup_token"};
-  ZEQ_TRY(read_line(site, rest, line));  // the header
+  skip_header(rest, kzv_zeq_oc_set_name_str[set.is_prefix_pair() ? KZV_ZEQ_SET_PREFIX : set.id]);
   ZEQ_TRY(read_line(site, rest, line));
   while (!line.empty() && !consists_of(line.c_str(), "end-set")) {
     const status result = kzv_zeq_vz_get_formatted_set_value(site.ctx, line.data(), set);
@@ -235,7 +238,10 @@ status write_mode(const call& call, const char* mode) {
 status read_set(const call& call, vz_zeq_set_id id) {
   zeq_set_leaf_desc set{id};
   status result = read_members(call, call.node->value, set);
-  if (result != MAP_STATUS_OK) return result == ZEQ_STATEMENT_UNSUPPORTED ? MAP_STATUS_OK : result;
+  if (result == ZEQ_STATEMENT_UNSUPPORTED) {
+    return ZEQ_FAIL(call, MAP_STATUS_OK, "ERR:" SET_DATA "Unsupported member; the set gets none");
+  }
+  ZEQ_TRY(result);
   result = kzv_zeq_datatree_add_path_and_ns(call.ctx, call.out, set);
   if (result != MAP_STATUS_OK) {
     return ZEQ_FAIL(call, result,

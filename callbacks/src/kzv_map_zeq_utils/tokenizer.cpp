@@ -9,6 +9,13 @@ bool is_blank(char character) { return character != '\0' && std::strchr(blanks, 
 
 size_t indentation(const char* line) { return std::strspn(line, blanks); }
 
+void skip_blank_lines(std::string_view& position) {
+  for (std::string_view ahead = position; !ahead.empty(); position = ahead) {
+    std::string_view line = take_token(ahead, "\n");
+    if (!take_token(line, blanks).empty()) return;
+  }
+}
+
 }  // namespace
 
 std::string_view take_token(std::string_view& position, std::string_view delimiters) {
@@ -33,10 +40,20 @@ bool kzv_zeq_tokenize_and_get_index_token(std::string_view whole, std::string_vi
 }
 
 bool take_line(std::string_view& position, text& line) {
-  do {
-    if (!kzv_tokenize_and_get_dup_token(position, "\n", line)) return false;
-  } while (!line.empty() && indentation(line.c_str()) == line.view().size());
-  return true;
+  skip_blank_lines(position);
+  return kzv_tokenize_and_get_dup_token(position, "\n", line);
+}
+
+void skip_header(std::string_view& position, std::string_view keyword) {
+  const auto take_first_word = [](std::string_view& rest) {
+    skip_blank_lines(rest);
+    std::string_view line = take_token(rest, "\n");
+    return take_token(line, blanks);
+  };
+  std::string_view word = take_first_word(position);
+  std::string_view ahead = position;
+  while (word.starts_with('#')) word = take_first_word(ahead);
+  if (word == take_token(keyword, blanks)) position = ahead;
 }
 
 void squeeze_blanks(char* line) {

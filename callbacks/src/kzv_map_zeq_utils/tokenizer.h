@@ -21,6 +21,10 @@ std::string_view take_token(std::string_view& position, std::string_view delimit
 // Passes over empty and blank lines.
 [[nodiscard]] bool take_line(std::string_view& position, text& line);
 
+// Takes the first line, whatever it says, or the line that begins with `keyword` if only comments
+// stand before it.
+void skip_header(std::string_view& position, std::string_view keyword);
+
 // After the indentation, turns every run of blanks into one space, in place.
 void squeeze_blanks(char* line);
 

@@ -61,7 +61,10 @@ bool zeq_is_well_known_community(const char* text) {
                              [&](const char* name) { return kzv_map_does_it_have(text, name); });
 }
 
-bool is_word(const char* value) { return is_free_of(value, " "); }
+bool has_parameter(const char* text) { return kzv_map_does_it_have(text, "$"); }
+
+// Where a set's name is expected, "(" would begin an inline set.
+bool is_word(const char* value) { return is_free_of(value, " ") && *value != '('; }
 
 // Alone on the last line of a set, "end-set" would close it.
 bool is_member(const char* value) {
