@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::ifstream description{argv[1]};
+    if (!description) throw std::runtime_error(" cannot be read");
     for (const auto& [name, content] : write_sources(generator::read_model(description))) {
       std::ofstream file{std::filesystem::path{argv[2]} / name};
       if (!(file << content).flush()) throw std::runtime_error(" cannot write " + name);

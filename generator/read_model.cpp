@@ -108,6 +108,8 @@ std::vector<node>& siblings_at(model& module, size_t indent) {
     require(!siblings->empty(), "indented too far");
     node& parent = siblings->back();
     require(parent.is_inner() || parent.type == node_type::augment, "a leaf has no children");
+    require(parent.type != node_type::augment || parent.children.empty() || indent > indent_step,
+            "an augment has one top node");
     siblings = &parent.children;
   }
   return *siblings;
@@ -125,6 +127,8 @@ void read_line(model& module, const std::string& text) {
           "module, direction and namespace come first");
   std::vector<node>& siblings = siblings_at(module, text.find_first_not_of(' '));
   node added = read_node(module, line);
+  require(added.type != node_type::augment || &siblings == &module.roots,
+          "an augment stands at the margin");
   require(std::ranges::count(siblings, added.name, &node::name) == 0,
           "'" + added.name + "' is there already");
   siblings.push_back(std::move(added));

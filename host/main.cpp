@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
     const host::arguments given = host::read_arguments({argv + 1, argv + argc});
     if (!given.help)
       return host::map_document(register_trees(), given, std::cin, std::cout, std::cerr);
-    std::cout << host::usage;
-    return EXIT_SUCCESS;
+    return (std::cout << host::usage).flush() ? EXIT_SUCCESS : host::exit_bad_input;
   } catch (const std::exception& fault) {
     std::cerr << host::speaker << fault.what() << '\n';
     return host::exit_bad_input;

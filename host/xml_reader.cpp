@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "host/bad_input.h"
 #include "host/netconf.h"
@@ -14,8 +15,8 @@
 namespace host {
 namespace {
 
-// The deepest model has twelve levels.
-constexpr size_t max_depth = 16;
+constexpr size_t max_depth = 13;      // the deepest model's twelve levels, and the envelope
+constexpr size_t max_bindings = 256;  // in scope at one element; a value is looked up in them
 constexpr std::string_view envelopes[] = {"config", "filter", "data"};
 
 std::string_view view(const xmlChar* text) {
@@ -43,10 +44,12 @@ class tree_reader {
  public:
   explicit tree_reader(kzv::request& request) : request_(request) {}
 
-  void start(std::string_view name, std::string_view ns, std::span<const sax_binding> bindings,
+  void start(std::string_view name, const xmlChar* uri, std::span<const sax_binding> bindings,
              std::span<const sax_attribute> attributes) {
     expect_no_text();
     if (open_.size() == max_depth) throw bad_input("elements are nested deeper than any model");
+    if (bindings_.size() + bindings.size() > max_bindings) throw bad_input("too many namespaces");
+    const char* ns = module_of(uri);
     const bool envelope = open_.empty() && ns == netconf_ns && std::ranges::count(envelopes, name);
     open_.push_back({envelope ? &request_.input : append(name, ns), bindings_.size()});
     for (const sax_binding& binding : bindings) bindings_.push_back(binding);
@@ -70,14 +73,19 @@ class tree_reader {
   }
 
  private:
-  kzv::node* append(std::string_view name, std::string_view ns) {
+  // The parser keeps one copy of each URI, so its address tells them apart.
+  const char* module_of(const xmlChar* uri) {
+    const char*& ns = modules_[uri];
+    if (!ns) ns = request_.intern(view(uri));
+    return ns;
+  }
+
+  kzv::node* append(std::string_view name, const char* ns) {
     kzv::node& parent = open_.empty() ? request_.input : *open_.back().node;
     if (&parent == &request_.input && parent.num_subtrees > 0) {
       throw bad_input("more than one top node");
     }
-    const bool same_module = parent.ns && ns == parent.ns;
-    kzv::node* node = kzv::append_child(parent, request_.intern(name),
-                                        same_module ? parent.ns : request_.intern(ns));
+    kzv::node* node = kzv::append_child(parent, request_.intern(name), ns);
     return node ? node : throw std::bad_alloc();
   }
 
@@ -119,6 +127,7 @@ class tree_reader {
   kzv::request& request_;
   std::vector<open_element> open_;
   std::vector<sax_binding> bindings_;  // the parser owns their texts
+  std::unordered_map<const xmlChar*, const char*> modules_;
   std::string text_;
 };
 
@@ -127,11 +136,14 @@ struct parse {
   std::istream& document;
   tree_reader reader;
   xmlParserCtxt* parser = nullptr;
+  long bytes_read = 0;
   std::optional<std::string> fault = {};
 
-  void note_fault(int line, std::string_view message) {
+  void note_fault(std::string_view message) {
     const std::string_view first_line = message.substr(0, message.find('\n'));
-    if (!fault) fault = "line " + std::to_string(line) + ": " + std::string{first_line};
+    if (!fault)
+      fault =
+          "line " + std::to_string(xmlSAX2GetLineNumber(parser)) + ": " + std::string{first_line};
   }
 
   template <class Step>
@@ -140,7 +152,7 @@ struct parse {
     try {
       if (!run.fault) step(run.reader);
     } catch (const std::exception& error) {
-      run.note_fault(xmlSAX2GetLineNumber(run.parser), error.what());
+      run.note_fault(error.what());
     }
   }
 
@@ -149,6 +161,7 @@ struct parse {
     parse& run = *static_cast<parse*>(self);
     if (run.fault) return 0;
     if (run.document.read(buffer, size).bad()) run.fault = "cannot be read";
+    run.bytes_read += run.document.gcount();
     return static_cast<int>(run.document.gcount());
   }
 };
@@ -157,7 +170,7 @@ void on_start(void* self, const xmlChar* name, const xmlChar*, const xmlChar* ur
               const xmlChar** bindings, int attributed, int, const xmlChar** attributes) {
   parse::guarded(self, [&](tree_reader& reader) {
     reader.start(
-        view(name), view(uri),
+        view(name), uri,
         {reinterpret_cast<const sax_binding*>(bindings), static_cast<size_t>(bound)},
         {reinterpret_cast<const sax_attribute*>(attributes), static_cast<size_t>(attributed)});
   });
@@ -174,14 +187,14 @@ void on_text(void* self, const xmlChar* text, int length) {
 // Stops before any entity is declared, let alone fetched or expanded.
 void on_doctype(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
   parse& run = *static_cast<parse*>(self);
-  run.note_fault(xmlSAX2GetLineNumber(run.parser), "a DOCTYPE is not allowed");
+  run.note_fault("a DOCTYPE is not allowed");
   xmlStopParser(run.parser);
 }
 
 // Newer releases of libxml2 pass a constant error.
 constexpr auto on_error = [](void* self, auto* error) {
   if (error->level < XML_ERR_ERROR) return;
-  static_cast<parse*>(self)->note_fault(error->line, error->message ? error->message : "malformed");
+  static_cast<parse*>(self)->note_fault(error->message ? error->message : "malformed");
 };
 
 xmlSAXHandler sax_handler() {
@@ -212,6 +225,10 @@ void read_xml(std::istream& document, kzv::request& request) {
   xmlParseDocument(run.parser);
   xmlSetStructuredErrorFunc(nullptr, nullptr);
 
+  // The parser takes a null character for the end of the input.
+  if (xmlByteConsumed(run.parser) != run.bytes_read || document.peek() != EOF) {
+    run.note_fault("bytes after the document");
+  }
   if (run.fault) throw bad_input(*run.fault);
   if (request.input.num_subtrees == 0) throw bad_input("no top node");
 }

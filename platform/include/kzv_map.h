@@ -182,7 +182,7 @@ uint32_t kzv_map_datatree_add_path_flagged(kzv_map_ctx* ctx, brel_kzv_datatree* 
 uint32_t kzv_map_add_leaf_from_xpath(kzv_map_ctx* ctx, const brel_kzv_datatree* leaf,
                                      brel_kzv_datatree* out, const char* first_element,
                                      const char* ns, const char* const* elements, uint32_t count);
-// Opens the list entry at `elements` that has the marked keys of the native `entry`.
+// Adds the list entry at `elements`, with the keys of the native `entry`.
 uint32_t kzv_map_auto_stitch_list_to_list(kzv_map_ctx* ctx, const brel_kzv_datatree* entry,
                                           brel_kzv_datatree* out, const char* ns,
                                           const char* const* elements, uint32_t count);

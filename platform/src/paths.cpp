@@ -50,11 +50,9 @@ struct builder {
     return set_value(*child, value) ? child : nullptr;
   }
 
-  // The last entry of the list `name` if it has the keys found among `model`, else a new one.
-  node* open_entry(node& parent, std::string_view name, std::span<node> model) const {
-    node* entry = last_child(parent, name);
-    if (entry && has_keys_of(*entry, model)) return entry;
-    entry = append(parent, name);
+  // A new entry of the list `name`, with the keys that are found among `model`.
+  node* add_entry(node& parent, std::string_view name, std::span<node> model) const {
+    node* entry = append(parent, name);
     if (!entry) return nullptr;
     for (const char* key : keys_of(*entry)) {
       const node* leaf = first_named(model, key);
@@ -63,13 +61,13 @@ struct builder {
     return entry;
   }
 
-  static bool has_keys_of(const node& entry, std::span<node> model) {
-    const auto value = [](const node* leaf) {
-      return std::string_view{leaf && leaf->value ? leaf->value : ""};
-    };
-    return std::ranges::all_of(keys_of(entry), [&](const char* key) {
-      return value(first_named(children(entry), key)) == value(first_named(model, key));
-    });
+  // Each request entry has one counterpart, and so has a list that a container selects whole.
+  node* mirror_entry(node& parent, std::string_view name) const {
+    request::ancestor* entry = owner.walked_entry(name);
+    auto& mirrored = (entry ? *entry : owner.hierarchy.back()).mirrored_lists;
+    if (std::ranges::count(mirrored, name) != 0) return descend(parent, name);
+    mirrored.push_back(name);
+    return add_entry(parent, name, owner.children_of(entry));
   }
 };
 
@@ -118,10 +116,10 @@ uint32_t kzv_map_datatree_add_path_flagged(kzv_map_ctx* ctx, node* parent, const
 uint32_t kzv_map_add_leaf_from_xpath(kzv_map_ctx* ctx, const node* leaf, node* out, const char*,
                                      const char* ns, const char* const* elements, uint32_t count) {
   const kzv::builder build{request::of(ctx), ns};
+  if (build.owner.hierarchy.empty()) return MAP_STATUS_INVALID_ARGS;
   for (const char* element : std::span{elements, count - 1}) {
     const std::string_view name = kzv::element_name(element);
-    out = kzv::is_list(name) ? build.open_entry(*out, name, build.owner.walked_entry(name))
-                             : build.descend(*out, name);
+    out = kzv::is_list(name) ? build.mirror_entry(*out, name) : build.descend(*out, name);
     if (!out) return MAP_STATUS_NO_MEMORY;
   }
   // A filter may match several values of one leaf-list.
@@ -140,7 +138,7 @@ uint32_t kzv_map_auto_stitch_list_to_list(kzv_map_ctx* ctx, const node* entry, n
     if (!out) return MAP_STATUS_NO_MEMORY;
   }
   return kzv::added(
-      build.open_entry(*out, kzv::element_name(elements[count - 1]), kzv::children(*entry)));
+      build.add_entry(*out, kzv::element_name(elements[count - 1]), kzv::children(*entry)));
 }
 
 uint32_t kzv_map_datatree_add_data_ns(kzv_map_ctx*, node* leaf, const char* leaf_path,

@@ -49,16 +49,19 @@ uint32_t request::run(kzv_map_mapper* mapper) {
   return status;
 }
 
-std::span<node> request::walked_entry(std::string_view list_name) const {
-  for (auto step = hierarchy.rbegin(); step != hierarchy.rend(); ++step) {
-    if (step->level != KZV_MAP_LEVEL_LIST_ENTRY || !same_list(step->where->name, list_name)) {
-      continue;
-    }
-    // While an entry is selected by its keys alone, they wait on the instance stack.
-    if (!children(*step->where).empty() || instance_stack.empty()) return children(*step->where);
-    return {instance_stack.back().instances, instance_stack.back().num_instances};
+request::ancestor* request::walked_entry(std::string_view list_name) {
+  for (ancestor& step : hierarchy) {
+    if (step.level == KZV_MAP_LEVEL_LIST_ENTRY && same_list(step.where->name, list_name))
+      return &step;
   }
-  return {};
+  return nullptr;
+}
+
+// While an entry is selected by its keys alone, they wait on the instance stack.
+std::span<node> request::children_of(const ancestor* entry) const {
+  if (!entry) return {};
+  if (!children(*entry->where).empty() || instance_stack.empty()) return children(*entry->where);
+  return {instance_stack.back().instances, instance_stack.back().num_instances};
 }
 
 }  // namespace kzv

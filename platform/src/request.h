@@ -37,13 +37,17 @@ class request : public kzv_map_req {
   // The error path of a failed request, or null.
   const char* reported_error_path() const { return error_path_reported ? error_path : nullptr; }
 
-  // The children of the innermost entry of that list which is being walked.
-  std::span<node> walked_entry(std::string_view list_name) const;
-
   struct ancestor {
     node* where;
     uint32_t level;
+    std::vector<std::string_view> mirrored_lists = {};  // of the operational model, opened for it
   };
+
+  // The entry of that list which is being walked, or null.
+  ancestor* walked_entry(std::string_view list_name);
+
+  // Its children, also while the walker hides them. None for a null entry.
+  std::span<node> children_of(const ancestor* entry) const;
 
   kzv_map_ctx ctx{};
   node input{};      // nameless root

@@ -1,11 +1,17 @@
 // What the framework keeps and answers while a plug-in walks a tree.
+#include <algorithm>
+#include <utility>
+
 #include "platform/src/request.h"
 
 using kzv::node;
 using kzv::request;
 
 uint32_t kzv_map_add_to_node_hierarchy(kzv_map_ctx* ctx, node* entered, uint32_t level) {
-  request::of(ctx).hierarchy.push_back({entered, level});
+  request& owner = request::of(ctx);
+  // The walk goes on, so an error path is that of a refusal which was ignored.
+  wvo_named_free(std::exchange(owner.error_path, nullptr));
+  owner.hierarchy.push_back({entered, level});
   return MAP_STATUS_OK;
 }
 
@@ -56,8 +62,9 @@ uint32_t kzv_map_util_itree_stack_pop(kzv_map_ctx* ctx) {
 uint32_t kzv_map_get_node_info(kzv_map_ctx* ctx, const char* list_path, const char* key,
                                const char** value) {
   const std::string_view path = list_path;
-  const node* leaf =
-      kzv::first_named(request::of(ctx).walked_entry(path.substr(path.rfind('/') + 1)), key);
+  request& owner = request::of(ctx);
+  const request::ancestor* entry = owner.walked_entry(path.substr(path.rfind('/') + 1));
+  const node* leaf = kzv::first_named(owner.children_of(entry), key);
   if (!leaf || !leaf->value) return MAP_STATUS_NO_SUBTREE;
   *value = leaf->value;
   return MAP_STATUS_OK;
@@ -66,13 +73,10 @@ uint32_t kzv_map_get_node_info(kzv_map_ctx* ctx, const char* list_path, const ch
 bool kzv_map_is_request_add(kzv_map_ctx* ctx, const node* target) {
   const uint32_t kind = ctx->request->msg->kind;
   if (kind == KZV_MAP_KIND_GET || kind == KZV_MAP_KIND_GET_CONFIG) return false;
-  // As in NETCONF, the nearest operation holds.
-  const auto& hierarchy = request::of(ctx).hierarchy;
-  auto ancestor = hierarchy.rbegin();
-  while (!(target->present_flags & KZV_MAP_HAS_OPERATION) && ancestor != hierarchy.rend()) {
-    target = ancestor++->where;
-  }
-  return target->operation == KZV_MAP_OP_CREATE;
+  return target->operation == KZV_MAP_OP_CREATE ||
+         std::ranges::any_of(request::of(ctx).hierarchy, [](const request::ancestor& ancestor) {
+           return ancestor.where->operation == KZV_MAP_OP_CREATE;
+         });
 }
 
 uint32_t kzv_map_check_oc_leafref(kzv_map_ctx*, const char*, const char* container, const char* key,
@@ -89,7 +93,8 @@ uint32_t kzv_map_check_oc_leafref(kzv_map_ctx*, const char*, const char* contain
   return MAP_STATUS_OK;
 }
 
+// What a select-all walk refuses is ignored, and must not be blamed for a later failure.
 uint32_t kzv_oc_error_path(kzv_map_ctx* ctx) {
-  request::of(ctx).error_path_reported = true;
+  request::of(ctx).error_path_reported = ctx->request->select_all == 0;
   return MAP_STATUS_OK;
 }
