@@ -1,0 +1,31 @@
+// What the fuzz targets share. A broken promise aborts, which libFuzzer and the replay both report.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "platform/src/allocator.h"
+#include "tests/support/mapping.h"
+
+#define REQUIRE(promise) \
+  ((promise)             \
+       ? void()          \
+       : (std::cerr << __FILE__ ":" << __LINE__ << ": broken: " #promise "\n", std::abort()))
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace fuzz {
+
+// Each target defines this.
+void check(const std::string& input);
+
+using words = std::vector<std::string>;
+
+// The words of each line that is not blank.
+std::vector<words> lines_of(const std::string& text);
+
+std::vector<const kzv::node*> all_named(const kzv::node* parent, std::string_view name);
+
+}  // namespace fuzz
