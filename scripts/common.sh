@@ -3,7 +3,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(cmake ninja-build g++ libxml2-dev util-linux)
+build_packages=(cmake ninja-build g++ libxml2-dev)
 test_packages=(libgtest-dev libgmock-dev clang libclang-rt-dev clang-format binutils)
 
 # install_packages PACKAGE...: installs those that are missing.
@@ -28,10 +28,12 @@ prepare() {
   (
     flock 9
     install_packages "${packages[@]}"
-    if (($#)) || [[ ! -f $folder/build.ninja ]]; then
-      cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
+    [[ -f $folder/CMakeCache.txt ]] || echo "Building in $folder"
+    if (($#)) || [[ ! -f $folder/cmake_install.cmake ]]; then
+      CMAKE_GENERATOR=Ninja cmake -S "$root" -B "$folder" --log-level=WARNING "$@"
     fi
-    cmake --build "$folder" --target "$target" -- --quiet | sed '/^ninja: no work to do/d'
+    cmake --build "$folder" --target "$target" --parallel "$(nproc)" -- --quiet |
+      sed '/^ninja: no work to do/d'
   ) 9>"$root/build/.lock" </dev/null >&2
 }
 

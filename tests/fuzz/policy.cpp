@@ -35,13 +35,10 @@ void require_whole(const kzv::node& policy, const std::string& text) {
     REQUIRE(names.insert(test::find(*statement, "name")->value).second);
     answered += count_meanings(*statement);
   }
-  std::vector<words> lines = lines_of(text);
-  std::erase_if(lines, [](const words& line) {
-    return line[0].starts_with('#') && !line[0].starts_with("#statement-name");
-  });
-  REQUIRE(lines.size() >= 2 && lines.back()[0] == "end-policy");
+  const std::vector<words> lines = body_of(text, "route-policy", "#statement-name");
+  REQUIRE(!lines.empty() && lines.back()[0] == "end-policy");
   size_t written = 0;
-  for (const words& line : std::span{lines}.subspan(1)) {
+  for (const words& line : lines) {
     if (line[0] == "#statement-name") REQUIRE(names.contains(line[1]));
     written += count_meanings(line);
   }

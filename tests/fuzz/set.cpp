@@ -4,7 +4,7 @@
 namespace fuzz {
 namespace {
 
-void check_as(const test::set_kind& kind, const std::string& text, size_t lines) {
+void check_as(const test::set_kind& kind, const std::string& text) {
   test::mapping request{"cfg:routing-policy/" + kind.stored(""), KZV_MAP_KIND_GET};
   REQUIRE(kzv::set_value(*test::find(request.input, kind.text_path()), text));
   REQUIRE(request.run().status == MAP_STATUS_OK);
@@ -14,19 +14,16 @@ void check_as(const test::set_kind& kind, const std::string& text, size_t lines)
   const auto members = kind.oc_member.empty()
                            ? all_named(test::find(*set, "prefixes"), "prefix")
                            : all_named(test::find(*set, "config"), kind.oc_member);
-  constexpr size_t header_and_end = 2;
-  REQUIRE(members.empty() || members.size() + header_and_end == lines);
+  REQUIRE(members.empty() || members.size() + 1 == body_of(text, kind.keyword).size());
 }
 
 }  // namespace
 
 void check(const std::string& input) {
   const std::string text = input.c_str();
-  const auto lines = std::ranges::count_if(
-      lines_of(text), [](const words& line) { return !line[0].starts_with('#'); });
   for (const test::set_kind* kind : {&test::prefix_sets, &test::tag_sets, &test::community_sets,
                                      &test::ext_community_sets, &test::as_path_sets}) {
-    check_as(*kind, text, static_cast<size_t>(lines));
+    check_as(*kind, text);
   }
 }
 

@@ -26,6 +26,10 @@ using words = std::vector<std::string>;
 // The words of each line that is not blank.
 std::vector<words> lines_of(const std::string& text);
 
+// The lines after the header, without comments. `marker` begins the comments that count.
+std::vector<words> body_of(const std::string& text, const std::string& keyword,
+                           const std::string& marker = "\n");
+
 std::vector<const kzv::node*> all_named(const kzv::node* parent, std::string_view name);
 
 }  // namespace fuzz
