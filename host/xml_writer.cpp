@@ -64,8 +64,8 @@ class tree_writer {
       if (leaf) write_element(*leaf, parent, depth);
     }
     for (const kzv::node& child : kzv::children(parent)) {
-      const auto is_child = [&](const char* key) { return std::strcmp(key, child.name) == 0; };
-      if (std::ranges::none_of(keys, is_child)) write_element(child, parent, depth);
+      if (std::ranges::count(keys, std::string_view{child.name}) == 0)
+        write_element(child, parent, depth);
     }
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "kzv_map.h"
 #include "kzv_namespaces.h"
@@ -23,6 +24,9 @@ namespace oczeq {
 
 using status = uint32_t;
 using tree_node = brel_kzv_datatree;
+
+// The children of a config container.
+using leaf_span = std::span<const tree_node>;
 
 // Walkers, hooks, and the mappers and callbacks of lists and leaves.
 using mapper_fn = kzv_map_mapper;

@@ -1,5 +1,6 @@
 #include "kzv_map_zeq_utils/action_rendering.h"
 
+#include "kzv_map_zeq_utils/subtree_helpers.h"
 #include "kzv_map_zeq_utils/validators.h"
 #include "kzv_map_zeq_utils/vocabulary.h"
 #include "src/guards.h"
@@ -10,8 +11,6 @@
 
 namespace oczeq {
 namespace {
-
-using leaves = std::span<const tree_node>;
 
 using oczeq::is_named;
 
@@ -36,16 +35,13 @@ status refuse_value(const log_site& site, const leaf_pair& leaf, const char* end
 // ---- Before the arguments
 
 // What both pre-argument handlers ask of a container. Leaves the number of children in `count`.
-status admit(const log_site& site, leaves config, leaf_pair** pairs, uint32_t* count) {
+status admit(const log_site& site, leaf_span config, leaf_pair** pairs, uint32_t* count) {
   if (!pairs || !count) return refuse_argument(site);
   if (*count != 0 && *count < config.size()) {
     return ZEQ_FAIL(site, MAP_STATUS_INVALID_ARGS,
                     ACTN_CFG "Subtree_count is more than the known max siblings possible!!");
   }
-  if (std::ranges::count(config, nullptr, &tree_node::name) != 0) {
-    ZEQ_TRC(site, ACTN_CFG "Failed to get tag");
-    return MAP_STATUS_NO_SUBTREE;
-  }
+  ZEQ_TRY(check_names(site, config, ACTN_CFG));
   *count = static_cast<uint32_t>(config.size());
   return MAP_STATUS_OK;
 }
@@ -253,7 +249,7 @@ void forget_community_method() {
   kzv_zeq_oc_action_node_data[ext_communities.config_row].options = nullptr;
 }
 
-status kzv_zeq_oc_stmnt_actn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaves config,
+status kzv_zeq_oc_stmnt_actn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaf_span config,
                                         zeq_oc_stmnt_ctxt& record) {
   const trace_scope trace{ctx, __func__};
   if (config.empty()) return refuse_argument(trace);
@@ -274,7 +270,7 @@ status kzv_zeq_gen_pre_arg_process_handler(kzv_map_ctx* ctx, uint32_t child_coun
                                            const tree_node* children, uint32_t, leaf_pair** pairs,
                                            uint32_t* count) {
   const trace_scope trace{ctx, __func__};
-  const leaves config{children, child_count};
+  const leaf_span config{children, child_count};
   ZEQ_TRY(admit(trace, config, pairs, count));
   *pairs =
       static_cast<leaf_pair*>(wvo_named_calloc_(*count, sizeof(leaf_pair), "oc-zeq-actn-leaf", 0));
@@ -292,7 +288,7 @@ status kzv_zeq_set_community_config_pre_arg_process_handler(kzv_map_ctx* ctx, ui
                                                             const tree_node* children, uint32_t row,
                                                             leaf_pair** pairs, uint32_t* count) {
   const trace_scope trace{ctx, __func__};
-  const leaves config{children, child_count};
+  const leaf_span config{children, child_count};
   forget_community_method();
   ZEQ_TRY(admit(trace, config, pairs, count));
   for (const tree_node& leaf : config) {

@@ -6,8 +6,7 @@
 namespace oczeq {
 
 // Runs the handlers of an action row on the leaves of its container.
-status kzv_zeq_oc_stmnt_actn_data_to_vz(kzv_map_ctx* ctx, uint32_t row,
-                                        std::span<const tree_node> config,
+status kzv_zeq_oc_stmnt_actn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaf_span config,
                                         zeq_oc_stmnt_ctxt& record);
 
 // Clears the method flags and the options slots, which belong to one community action alone.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kzv_map_zeq_utils/subtree_helpers.h"
 #include "kzv_map_zeq_utils/validators.h"
 #include "kzv_map_zeq_utils/vocabulary.h"
 #include "src/call.h"
@@ -12,8 +13,6 @@
 
 namespace oczeq {
 namespace {
-
-using leaves = std::span<const tree_node>;
 
 // OpenConfig values that the policy language cannot express.
 struct deviation {
@@ -91,7 +90,7 @@ constexpr paired_condition paired_conditions[] = {
 // The text of one container, as it grows.
 struct rendering : log_site {
   uint32_t row;
-  leaves config;
+  leaf_span config;
   text& condition;
 
   const zeq_oc_node_data& table_row() const { return kzv_zeq_oc_condn_node_data[row]; }
@@ -122,7 +121,7 @@ status append_phrase(const rendering& out, const char* keyword, const char* valu
 bool is_next_hop(const tree_node& leaf) { return is_named(leaf, next_hop_leaf); }
 
 // All next hops form one list, at the place of the first: the front of `rest`.
-status append_next_hops(const rendering& out, leaves rest) {
+status append_next_hops(const rendering& out, leaf_span rest) {
   for (const tree_node& leaf : rest) {
     if (!is_next_hop(leaf)) continue;
     if (!is_member(leaf.value)) return refuse_value(out, leaf.name, leaf.value);
@@ -165,7 +164,7 @@ status render_leaves(const rendering& out) {
   return MAP_STATUS_OK;
 }
 
-const char* value_of(leaves config, const char* name, const char* otherwise) {
+const char* value_of(leaf_span config, const char* name, const char* otherwise) {
   for (const tree_node& leaf : config) {
     if (is_named(leaf, name)) otherwise = leaf.value;
   }
@@ -195,7 +194,7 @@ const paired_condition* pairing_of(uint32_t row) {
   return form == std::end(paired_conditions) ? nullptr : form;
 }
 
-status kzv_zeq_oc_get_formatted_condn_value(kzv_map_ctx* ctx, uint32_t row, leaves config,
+status kzv_zeq_oc_get_formatted_condn_value(kzv_map_ctx* ctx, uint32_t row, leaf_span config,
                                             text& condition) {
   const trace_scope trace{ctx, __func__};
   const rendering out{trace, row, config, condition};
@@ -204,13 +203,10 @@ status kzv_zeq_oc_get_formatted_condn_value(kzv_map_ctx* ctx, uint32_t row, leav
   return form ? render_pair(out, *form) : render_leaves(out);
 }
 
-status check_leaf_names(const log_site& site, uint32_t row, leaves config) {
+status check_leaf_names(const log_site& site, uint32_t row, leaf_span config) {
   const zeq_oc_node_data& known = kzv_zeq_oc_condn_node_data[row];
+  ZEQ_TRY(check_names(site, config, CONDN_CFG));
   for (const tree_node& leaf : config) {
-    if (!leaf.name) {
-      ZEQ_TRC(site, CONDN_CFG "Failed to get tag");
-      return MAP_STATUS_NO_SUBTREE;
-    }
     if (pairing_of(row) && !is_one_of(leaf.name, {known.leaf_names, known.num_leaves})) {
       return ZEQ_FAIL(site, MAP_STATUS_INVALID_ARGS,
                       CONDN_CFG "Unsupported tag is specified for zeq_oc_condn_type[%u]", row);
@@ -234,7 +230,7 @@ status extend_if_line(const log_site& site, const text& condition, zeq_oc_stmnt_
 
 }  // namespace
 
-status kzv_zeq_oc_stmnt_condn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaves config,
+status kzv_zeq_oc_stmnt_condn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaf_span config,
                                          zeq_oc_stmnt_ctxt& record) {
   const trace_scope trace{ctx, __func__};
   if (config.empty()) {

@@ -6,8 +6,7 @@
 namespace oczeq {
 
 // Joins the leaves of one condition container to the if-line, which the last container closes.
-status kzv_zeq_oc_stmnt_condn_data_to_vz(kzv_map_ctx* ctx, uint32_t row,
-                                         std::span<const tree_node> config,
+status kzv_zeq_oc_stmnt_condn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaf_span config,
                                          zeq_oc_stmnt_ctxt& record);
 
 }  // namespace oczeq

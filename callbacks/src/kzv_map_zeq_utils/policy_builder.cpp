@@ -13,9 +13,7 @@ namespace {
 
 constexpr char policy_leaf_path[] = "/routing-policy/route-policies/route-policy/zeq-route-policy";
 
-using leaves = std::span<const tree_node>;
-
-status write_header(const log_site& site, leaves config, text& policy) {
+status write_header(const log_site& site, leaf_span config, text& policy) {
   const auto name =
       std::ranges::find_if(config, [](const tree_node& leaf) { return is_named(leaf, "name"); });
   if (name == config.end() || !is_word(name->value)) {
@@ -35,7 +33,7 @@ status write_marker(const log_site& site, zeq_oc_stmnt_ctxt& record) {
                   POL_STMNT_CFG "Error re-allocating memory for pol_string");
 }
 
-status kzv_zeq_oc_pol_stmnt_cfgdata_to_vz(kzv_map_ctx* ctx, leaves config,
+status kzv_zeq_oc_pol_stmnt_cfgdata_to_vz(kzv_map_ctx* ctx, leaf_span config,
                                           zeq_oc_stmnt_ctxt& record) {
   const trace_scope trace{ctx, __func__};
   if (config.empty()) {
@@ -48,8 +46,8 @@ status kzv_zeq_oc_pol_stmnt_cfgdata_to_vz(kzv_map_ctx* ctx, leaves config,
                                    : write_marker(trace, record);
 }
 
-status render(const call& call, leaves config, zeq_oc_stmnt_ctxt& record, oczeq_pol_stmnt_type kind,
-              uint32_t row) {
+status render(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
+              oczeq_pol_stmnt_type kind, uint32_t row) {
   const auto logged = [&](status result, const char* worker) {
     if (result != MAP_STATUS_OK) ZEQ_ERR(call, POL_CFG "%s failed !!!", worker);
     return result;
@@ -95,7 +93,7 @@ status complete(const call& call, zeq_oc_stmnt_ctxt& record) {
   return MAP_STATUS_OK;
 }
 
-status add_piece(const call& call, leaves config, zeq_oc_stmnt_ctxt& record,
+status add_piece(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
                  oczeq_pol_stmnt_type kind, uint32_t row) {
   if (kind == KZV_ZEQ_OC_CONDN || kind == KZV_ZEQ_OC_ACTN)
     ZEQ_TRY(check_nothing_deleted(call.ctx, config));

@@ -1,5 +1,6 @@
 #include "kzv_map_zeq_utils/set_builder.h"
 
+#include "kzv_map_zeq_utils/subtree_helpers.h"
 #include "kzv_map_zeq_utils/text_leaf.h"
 #include "kzv_map_zeq_utils/validators.h"
 #include "kzv_map_zeq_utils/vocabulary.h"
@@ -10,8 +11,6 @@
 
 namespace oczeq {
 namespace {
-
-using leaves = std::span<const tree_node>;
 
 constexpr char prefix_set_path[] = "/routing-policy/defined-sets/prefix-sets/prefix-set";
 constexpr char prefix_leaf[] = "ip-prefix";
@@ -93,7 +92,7 @@ status kzv_zeq_oc_get_formatted_set_value(kzv_map_ctx* ctx, oc_zeq_set_id id, co
 
 struct set_call : call {
   oc_zeq_set_id id;
-  leaves config;
+  leaf_span config;
   zeq_oc_set_ctxt& set;
 
   const char* leaf_name(size_t slot) const { return kzv_zeq_oc_set_node_data[id].leaf_names[slot]; }
@@ -121,11 +120,8 @@ status write_header(const set_call& call, const tree_node& key) {
 }
 
 status gather_header(const set_call& call) {
+  ZEQ_TRY(check_names(call, call.config, SET_CFG));
   for (const tree_node& leaf : call.config) {
-    if (!leaf.name) {
-      ZEQ_TRC(call, SET_CFG "Failed to get tag");
-      return MAP_STATUS_NO_SUBTREE;
-    }
     if (call.is_key(leaf)) ZEQ_TRY(write_header(call, leaf));
   }
   if (!call.set.zeq_name_string.empty()) return MAP_STATUS_OK;
@@ -199,7 +195,7 @@ status build(const call& call, uint32_t count, oc_zeq_set_id id) {
   if (!announces_children(*call.node) || lost_children(*call.node)) {
     return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE, SET_CFG "Failed to get subtrees");
   }
-  const leaves config = first_children(*call.node, count);
+  const leaf_span config = first_children(*call.node, count);
   if (config.empty()) return ZEQ_FAIL(call, MAP_STATUS_OK, SET_CFG "No subtrees available");
 
   zeq_oc_set_ctxt whole_in_one_call{};

@@ -1,5 +1,7 @@
 #include "kzv_map_zeq_utils/subtree_helpers.h"
 
+#include <algorithm>
+
 #define COUNT "ZEQ:CMN:GET_SUBTREE_COUNT: "
 #define SWAP "ERR:ZEQ:CMN:SIBLG_SWAP: "
 
@@ -72,17 +74,20 @@ status kzv_zeq_subtree_sibling_swap(kzv_map_ctx* ctx, tree_node* node, const cha
   if (lost_children(*node)) {
     return ZEQ_FAIL(trace, MAP_STATUS_NO_SUBTREE, SWAP "Failed to get subtrees");
   }
+  ZEQ_TRY(check_names(trace, children(*node), SWAP));
   tree_node* early = nullptr;
   tree_node* late = nullptr;
   for (tree_node& child : children(*node)) {
-    if (!child.name) {
-      ZEQ_TRC(trace, SWAP "Failed to get tag");
-      return MAP_STATUS_NO_SUBTREE;
-    }
     if (is_named(child, first)) early = &child;
     if (is_named(child, second)) late = &child;
   }
   return early && late && early > late ? exchange(trace, *early, *late) : MAP_STATUS_OK;
+}
+
+status check_names(const log_site& site, std::span<const tree_node> nodes, const char* area) {
+  if (std::ranges::count(nodes, nullptr, &tree_node::name) == 0) return MAP_STATUS_OK;
+  ZEQ_TRC(site, "%sFailed to get tag", area);
+  return MAP_STATUS_NO_SUBTREE;
 }
 
 bool has_content(const tree_node* node) {

@@ -18,6 +18,9 @@ ZEQ_EXPORT status kzv_zeq_subtree_sibling_swap(kzv_map_ctx* ctx, tree_node* node
                                                const char* second);
 }
 
+// `area` begins the message about a node without a name.
+status check_names(const log_site& site, std::span<const tree_node> nodes, const char* area);
+
 // The node is there, is not deleted, and has children.
 bool has_content(const tree_node* node);
 

@@ -14,12 +14,12 @@ inline status refuse_selective_delete(kzv_map_ctx* ctx) {
   return deviate(ctx, "Deviation: selective leaf node deletion not yet supported.");
 }
 
-inline status check_nothing_deleted(kzv_map_ctx* ctx, std::span<const tree_node> leaves) {
+inline status check_nothing_deleted(kzv_map_ctx* ctx, leaf_span leaves) {
   return std::ranges::any_of(leaves, is_deleted) ? refuse_selective_delete(ctx) : MAP_STATUS_OK;
 }
 
 // The children that a builder was asked to look at.
-inline std::span<const tree_node> first_children(const tree_node& config, uint32_t count) {
+inline leaf_span first_children(const tree_node& config, uint32_t count) {
   return children(config).first(std::min<size_t>(count, children(config).size()));
 }
 
