@@ -27,8 +27,9 @@ string quoted(const string& text) { return '"' + text + '"'; }
 string joined(const std::vector<string>& items, const string& before, const string& between,
               const string& after) {
   string result;
-  for (const string& item : items)
+  for (const string& item : items) {
     result += (result.empty() ? "" : between) + before + item + after;
+  }
   return result;
 }
 

@@ -31,8 +31,9 @@ namespace {
 
 arguments defaults_of(const std::string& command) {
   if (command == "to-native") return {.way = direction::to_native, .kind = KZV_MAP_KIND_EDIT};
-  if (command == "to-openconfig")
+  if (command == "to-openconfig") {
     return {.way = direction::to_openconfig, .kind = KZV_MAP_KIND_GET};
+  }
   refuse("unknown command '" + command + "'");
 }
 

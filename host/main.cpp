@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   try {
     const host::arguments given = host::read_arguments({argv + 1, argv + argc});
-    if (!given.help)
+    if (!given.help) {
       return host::map_document(register_trees(), given, std::cin, std::cout, std::cerr);
+    }
     return (std::cout << host::usage).flush() ? EXIT_SUCCESS : host::exit_bad_input;
   } catch (const std::exception& fault) {
     std::cerr << host::speaker << fault.what() << '\n';

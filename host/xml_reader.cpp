@@ -141,9 +141,10 @@ struct parse {
 
   void note_fault(std::string_view message) {
     const std::string_view first_line = message.substr(0, message.find('\n'));
-    if (!fault)
+    if (!fault) {
       fault =
           "line " + std::to_string(xmlSAX2GetLineNumber(parser)) + ": " + std::string{first_line};
+    }
   }
 
   template <class Step>

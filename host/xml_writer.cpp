@@ -64,8 +64,9 @@ class tree_writer {
       if (leaf) write_element(*leaf, parent, depth);
     }
     for (const kzv::node& child : kzv::children(parent)) {
-      if (std::ranges::count(keys, std::string_view{child.name}) == 0)
+      if (std::ranges::count(keys, std::string_view{child.name}) == 0) {
         write_element(child, parent, depth);
+      }
     }
   }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "src/log.h"
+#include "src/records.h"
 
 namespace oczeq {
 
@@ -16,6 +17,10 @@ struct call : log_site {
   tree_node* node;
   tree_node* out;
 };
+
+inline bool reads_or_deletes(const call& call) {
+  return is_read(call.ctx) || is_deleted(*call.node);
+}
 
 // Runs `body` between "Start" and "End", once the call's arguments are known to be there.
 // The body is a lambda without parameters, or a routine that takes the call and then `operands`.

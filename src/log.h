@@ -32,6 +32,13 @@
     return code;                  \
   }()
 
+// Yields the status of `expression`, and logs an error if it is a failure.
+#define ZEQ_LOG_FAILURE(site, expression, ...)                \
+  [&](::oczeq::status outcome) {                              \
+    if (outcome != MAP_STATUS_OK) ZEQ_ERR(site, __VA_ARGS__); \
+    return outcome;                                           \
+  }(expression)
+
 namespace oczeq {
 
 inline constexpr uint32_t unused_filter_slot = 0xFFFFFFFF;

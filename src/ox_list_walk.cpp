@@ -23,7 +23,7 @@ struct entry_walk : call {
 status check_leafref(const entry_walk& entry, const tree_node& key) {
   const status result =
       kzv_map_check_oc_leafref(entry.ctx, entry.row.leafref_path, "config", key.name, entry.node);
-  return result == MAP_STATUS_OK ? result : ZEQ_FAIL(entry, result, "leafref value check fail");
+  return ZEQ_LOG_FAILURE(entry, result, "leafref value check fail");
 }
 
 status scan_keys(entry_walk& entry) {

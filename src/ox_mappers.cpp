@@ -13,9 +13,7 @@ status add_native_key(const call& call, const char* path, const char* value) {
 
 }  // namespace
 
-status default_hook(const call& call) {
-  return checked(call, [&] { return refuse_if_created(call); });
-}
+status default_hook(const call& call) { return checked(call, refuse_if_created); }
 
 status refuse_if_created(const call& call) {
   if (!kzv_map_is_request_add(call.ctx, call.node)) return MAP_STATUS_OK;

@@ -13,10 +13,6 @@ inline bool walks_named_node(const call& call) {
   return !selects_all(call.ctx) && call.request().delete_mode == KZV_MAP_DELETE_NONE;
 }
 
-inline bool reads_or_deletes(const call& call) {
-  return is_read(call.ctx) || is_deleted(*call.node);
-}
-
 inline bool in_remove_pass(const call& call) {
   return call.request().walk_flags & KZV_MAP_WALK_REMOVE_PASS;
 }

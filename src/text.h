@@ -71,7 +71,7 @@ class text : private buffer<char> {
 
   const char* c_str() const { return empty() ? "" : items_; }
   std::string_view view() const { return {c_str(), size_}; }
-  // For splitting in place. The text must not be empty.
+  // For splitting in place. Null until something has been assigned or appended.
   char* data() { return items_; }
 
   void clear() { size_ = 0; }

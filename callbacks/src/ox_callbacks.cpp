@@ -41,8 +41,7 @@ status check_no_repeats(const call& call) {
 // No list lies below a statement or a prefix, so the entry mapped last is the node's own.
 bool is_written(const call& call) {
   const uint32_t entry_op = call.ctx->list_entry_op;
-  return !is_read(call.ctx) && !is_deleted(*call.node) && entry_op != KZV_MAP_OP_DELETE &&
-         entry_op != KZV_MAP_OP_REMOVE;
+  return !reads_or_deletes(call) && entry_op != KZV_MAP_OP_DELETE && entry_op != KZV_MAP_OP_REMOVE;
 }
 
 status add_native_entry(const call& call, const char* path) {
@@ -57,21 +56,15 @@ status add_native_entry(const call& call, const char* path) {
 }
 
 status build_set(const call& call, uint32_t count, oc_zeq_set_id id, const char* noun) {
-  const status result = kzv_zeq_oc_set_cfgdata_to_vz(call.ctx, call.node, count, call.out, id);
-  if (result != MAP_STATUS_OK) {
-    ZEQ_ERR(call, "ERR:OCZEQ:FWD:SET: kzv_zeq_oc_set_cfgdata_to_vz failed for %s !!!", noun);
-  }
-  return result;
+  return ZEQ_LOG_FAILURE(call,
+                         kzv_zeq_oc_set_cfgdata_to_vz(call.ctx, call.node, count, call.out, id),
+                         "ERR:OCZEQ:FWD:SET: kzv_zeq_oc_set_cfgdata_to_vz failed for %s !!!", noun);
 }
 
 status build_policy(const call& call, uint32_t count, oczeq_pol_stmnt_type kind, uint32_t row) {
-  const status result =
-      kzv_zeq_oc_policy_cfgdata_to_vz(call.ctx, call.node, count, call.out, kind, row);
-  if (result != MAP_STATUS_OK) {
-    ZEQ_ERR(call, "ERR:OCZEQ:FWD:POLICY: kzv_zeq_oc_policy_cfgdata_to_vz failed in %s !!!",
-            call.name);
-  }
-  return result;
+  return ZEQ_LOG_FAILURE(
+      call, kzv_zeq_oc_policy_cfgdata_to_vz(call.ctx, call.node, count, call.out, kind, row),
+      "ERR:OCZEQ:FWD:POLICY: kzv_zeq_oc_policy_cfgdata_to_vz failed in %s !!!", call.name);
 }
 
 status map_piece(const call& call, uint32_t count, oczeq_pol_stmnt_type kind, uint32_t row) {
@@ -89,9 +82,8 @@ status map_action(const call& call, uint32_t count, zeq_oc_actn_type row) {
 }
 
 status put_before(const call& call, const char* first, const char* second, const char* complaint) {
-  const status result = kzv_zeq_subtree_sibling_swap(call.ctx, call.node, first, second);
-  if (result != MAP_STATUS_OK) ZEQ_ERR(call, "ERR:OCZEQ:FWD:%s", complaint);
-  return result;
+  return ZEQ_LOG_FAILURE(call, kzv_zeq_subtree_sibling_swap(call.ctx, call.node, first, second),
+                         "ERR:OCZEQ:FWD:%s", complaint);
 }
 
 status check_reorderable(const call& call) {

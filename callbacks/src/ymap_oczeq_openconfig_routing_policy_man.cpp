@@ -62,7 +62,7 @@ status begin_prefix_set(const call& call, uint32_t count) {
 
 // The builder sees only the name: the mode has no part in the text.
 status map_prefix_set_config(const call& call, uint32_t count) {
-  if (!is_read(call.ctx) && !is_deleted(*call.node)) ZEQ_TRY(begin_prefix_set(call, count));
+  if (!reads_or_deletes(call)) ZEQ_TRY(begin_prefix_set(call, count));
   return build_set(call, 1, KZV_ZEQ_SET_PREFIX, "prefix-set");
 }
 
@@ -72,7 +72,7 @@ status refuse_without_config(const call& call) {
 }
 
 status count_prefixes(const call& call) {
-  if (is_read(call.ctx) || is_deleted(*call.node)) return MAP_STATUS_OK;
+  if (reads_or_deletes(call)) return MAP_STATUS_OK;
   auto* set = find_record<zeq_oc_set_ctxt>(call.ctx);
   if (!set) return refuse_without_config(call);
   set->num_entries = static_cast<int32_t>(tally_entries(*call.node, "prefix").written);
@@ -111,10 +111,8 @@ status count_statements(const call& call, zeq_oc_stmnt_ctxt& policy) {
   const status result =
       kzv_zeq_get_subtree_count(call.ctx, call.node, "statements", 0, 0, &pieces, &statements);
   if (result == MAP_STATUS_INVALID_ARGS) return MAP_STATUS_OK;
-  if (result != MAP_STATUS_OK) {
-    return ZEQ_FAIL(call, result,
-                    "ERR:" POLDEF_DATA ": Failed to get subtree count for statement !!");
-  }
+  ZEQ_TRY(ZEQ_LOG_FAILURE(call, result,
+                          "ERR:" POLDEF_DATA ": Failed to get subtree count for statement !!"));
   // Not `pieces`: a sibling of another module may look like a statement, and is never written.
   policy.Num_of_statement = static_cast<int32_t>(tally_entries(*statements, "statement").written);
   return check_deletions(call, "statements", "statement");
@@ -209,8 +207,9 @@ status count_section(const call& call, const char* name, const char* bgp_name, i
   counted own;
   counted bgp;
   ZEQ_TRY(count_container(call, *call.node, name, "conditions", own));
-  if (own.container)
+  if (own.container) {
     ZEQ_TRY(count_container(call, *own.container, bgp_name, "bgp-conditions", bgp));
+  }
   const uint32_t pieces = own.pieces + bgp.pieces - (bgp.container ? 1 : 0);
   if (pieces > 0) pending = static_cast<int32_t>(pieces);
   return MAP_STATUS_OK;
@@ -228,7 +227,7 @@ status count_and_order(const call& call, zeq_oc_stmnt_ctxt& policy) {
 }
 
 status begin_statement(const call& call) {
-  if (is_read(call.ctx) || is_deleted(*call.node)) return MAP_STATUS_OK;
+  if (reads_or_deletes(call)) return MAP_STATUS_OK;
   auto* policy = find_record<zeq_oc_stmnt_ctxt>(call.ctx);
   if (!policy) return MAP_STATUS_NO_SUBTREE;
   if (policy->statement_open()) return refuse_unfinished(call);
@@ -261,16 +260,13 @@ status order_actions(const call& call, uint32_t count) {
 // ---- The way into the BGP-policy module
 
 status enter_bgp(const call& call, mapper_fn* entry_point, const char* place) {
-  const status result = entry_point(call.ctx, call.node, call.out);
-  if (result != MAP_STATUS_OK) {
-    ZEQ_ERR(call, "ERR:OCZEQ:FWD:AUGMNT: Failed to hook augment API for %s !!!", place);
-  }
-  return result;
+  return ZEQ_LOG_FAILURE(call, entry_point(call.ctx, call.node, call.out),
+                         "ERR:OCZEQ:FWD:AUGMNT: Failed to hook augment API for %s !!!", place);
 }
 
 // Under a statement, the children of a third module pass and map nothing.
 status enter_bgp_if_meant(const call& call, mapper_fn* entry_point, const char* place) {
-  const bool selected = selects_all(call.ctx) && (is_read(call.ctx) || is_deleted(*call.node));
+  const bool selected = selects_all(call.ctx) && reads_or_deletes(call);
   const bool meant = selected || in_namespace(*call.node, KZV_NS_BGP_POLICY);
   return meant ? enter_bgp(call, entry_point, place) : MAP_STATUS_OK;
 }

@@ -35,11 +35,9 @@ status add_identity(const call& call, const xo::leaf_target& leaf, const char* v
   tree_node* added = nullptr;
   status result = xo::add_leaf(call, leaf, value, &added);
   if (result == MAP_STATUS_OK) result = attach_data_ns(*added, ns, tag);
-  if (result != MAP_STATUS_OK) {
-    ZEQ_ERR(call,
-            "ERR:ZEQ:CMN:SET_DATA_NS: brel_kzv_datatree_set_data_ns failed for config leaf !!");
-  }
-  return result;
+  return ZEQ_LOG_FAILURE(
+      call, result,
+      "ERR:ZEQ:CMN:SET_DATA_NS: brel_kzv_datatree_set_data_ns failed for config leaf !!");
 }
 
 // Only the communities that have a name are identities.

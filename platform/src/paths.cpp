@@ -94,8 +94,9 @@ uint32_t kzv_map_datatree_add_path(kzv_map_ctx* ctx, node* parent, const char* p
   const kzv::builder build{request::of(ctx), ns};
   std::string_view rest = path;
   std::string_view step = kzv::take_step(rest);
-  for (; parent && !rest.empty(); step = kzv::take_step(rest))
+  for (; parent && !rest.empty(); step = kzv::take_step(rest)) {
     parent = build.descend(*parent, step);
+  }
   node* result = parent ? build.settle(*parent, step, value, new_instance != 0) : nullptr;
   if (!result) return MAP_STATUS_NO_MEMORY;
 

@@ -51,8 +51,9 @@ uint32_t request::run(kzv_map_mapper* mapper) {
 
 request::ancestor* request::walked_entry(std::string_view list_name) {
   for (ancestor& step : hierarchy) {
-    if (step.level == KZV_MAP_LEVEL_LIST_ENTRY && same_list(step.where->name, list_name))
+    if (step.level == KZV_MAP_LEVEL_LIST_ENTRY && same_list(step.where->name, list_name)) {
       return &step;
+    }
   }
   return nullptr;
 }

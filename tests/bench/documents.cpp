@@ -17,8 +17,9 @@ constexpr char items = '*';
 // `path` may be a chain such as "a/b".
 string element(const string& path, const string& content) {
   const size_t slash = path.find('/');
-  if (slash != path.npos)
+  if (slash != path.npos) {
     return element(path.substr(0, slash), element(path.substr(slash + 1), content));
+  }
   return "<" + path + ">" + content + "</" + path + ">";
 }
 

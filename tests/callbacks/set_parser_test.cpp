@@ -64,8 +64,9 @@ TEST(set_parser, does_not_count_on_line_feeds) {
 TEST(set_parser, gives_a_set_all_its_members_or_none) {
   const auto expect_none = [](const set_kind& kind, const std::string& good,
                               std::initializer_list<const char*> lines) {
-    for (const char* line : lines)
+    for (const char* line : lines) {
       EXPECT_EQ(read(kind, good + ",\n" + line), holding(kind, {})) << line;
+    }
   };
   expect_none(prefix_sets, "::/0",
               {"10.0.0.0/8, 11.0.0.0/8", "10.0.0.0/8 le 9, 11.0.0.0/8", "10.0.0.1 le 32",

@@ -23,8 +23,9 @@ size_t count_meanings(const kzv::node& node) {
 // The same count for a line of the text. Actions that a later line may overrule are not in it.
 size_t count_meanings(const words& line) {
   if (line[0] == "if") return 1 + static_cast<size_t>(std::ranges::count(line, "and"));
-  if (line[0] == "set")
+  if (line[0] == "set") {
     return line[1] == "community" || line[1] == "extcommunity" || line[1] == "med";
+  }
   return line[0] == "prepend" || line[0] == "delete";
 }
 

@@ -18,8 +18,9 @@ nodes written(const kzv::node& from, const std::string& path) {
   std::istringstream steps{path};
   for (std::string name; std::getline(steps, name, '/');) {
     nodes next;
-    for (const kzv::node* parent : level)
+    for (const kzv::node* parent : level) {
       std::ranges::copy(all_named(parent, name), std::back_inserter(next));
+    }
     std::erase_if(next, kzv_map_is_request_delete);
     level = next;
   }
@@ -92,8 +93,9 @@ size_t count_members(const kzv::node& native_set) {
 template <class Summarise>
 auto summary(const kzv::node& root, const std::string& path, Summarise summarise) {
   std::vector<decltype(summarise(root))> all;
-  for (const kzv::node* entry : written(root, "routing-policy/" + path))
+  for (const kzv::node* entry : written(root, "routing-policy/" + path)) {
     all.push_back(summarise(*entry));
+  }
   return all;
 }
 

@@ -166,8 +166,9 @@ TEST(library, exports_each_modules_names_and_no_inner_walker) {
   const auto census = [all = exports()](const string& module) {
     std::map<char, int> count;
     std::istringstream lines{all};
-    for (string line; std::getline(lines, line);)
+    for (string line; std::getline(lines, line);) {
       count[line[0]] += line.find("_oczeq_" + module + "_") != line.npos;
+    }
     return std::pair{count['T'], count['W']};
   };
   // Mappers, hooks, defaults and entry points; then the aliases of mappers and of hooks.

@@ -25,8 +25,9 @@ TEST_F(paths, land_in_the_last_entry_and_never_erase_a_value) {
   add("sets/tag-set/set-name", "A");
   add("/sets/tag-set", nullptr, KZV_MAP_NEW_INSTANCE);
   add("/sets/tag-set/set-name", "old");
-  for (const char* member : {"1", "2", "3"})
+  for (const char* member : {"1", "2", "3"}) {
     add("/sets/tag-set/member", member, KZV_MAP_NEW_INSTANCE);
+  }
   add("/sets/tag-set/set-name", "B");
   add("/sets/tag-set/set-name");
   EXPECT_EQ(tree(), "cfg:sets{tag-set/set-name=A tag-set{set-name=B member=1 member=2 member=3}}");

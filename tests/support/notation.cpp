@@ -71,8 +71,9 @@ std::string print_node(const kzv::node& node, const kzv::node& parent) {
   }
   text += node.name;
   for (const auto& [name, operation] : host::operation_names) {
-    if (operation != KZV_MAP_OP_MERGE && operation == node.operation)
+    if (operation != KZV_MAP_OP_MERGE && operation == node.operation) {
       text += "!" + std::string{name};
+    }
   }
   if (node.value) {
     const std::string value = node.value;

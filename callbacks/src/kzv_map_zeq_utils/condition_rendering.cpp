@@ -206,8 +206,9 @@ status kzv_zeq_oc_get_formatted_condn_value(kzv_map_ctx* ctx, uint32_t row, leaf
 status check_leaf_names(const log_site& site, uint32_t row, leaf_span config) {
   const zeq_oc_node_data& known = kzv_zeq_oc_condn_node_data[row];
   ZEQ_TRY(check_names(site, config, CONDN_CFG));
+  if (!pairing_of(row)) return MAP_STATUS_OK;
   for (const tree_node& leaf : config) {
-    if (pairing_of(row) && !is_one_of(leaf.name, {known.leaf_names, known.num_leaves})) {
+    if (!is_one_of(leaf.name, {known.leaf_names, known.num_leaves})) {
       return ZEQ_FAIL(site, MAP_STATUS_INVALID_ARGS,
                       CONDN_CFG "Unsupported tag is specified for zeq_oc_condn_type[%u]", row);
     }
@@ -243,10 +244,8 @@ status kzv_zeq_oc_stmnt_condn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaf_sp
   ZEQ_TRY(check_leaf_names(trace, row, config));
 
   text condition{"oczeq-condn_value"};
-  const status result = kzv_zeq_oc_get_formatted_condn_value(ctx, row, config, condition);
-  if (result != MAP_STATUS_OK) {
-    return ZEQ_FAIL(trace, result, CONDN_CFG "Failed to get formatted condition value");
-  }
+  ZEQ_TRY(ZEQ_LOG_FAILURE(trace, kzv_zeq_oc_get_formatted_condn_value(ctx, row, config, condition),
+                          CONDN_CFG "Failed to get formatted condition value"));
   return extend_if_line(trace, condition, record);
 }
 

@@ -43,8 +43,9 @@ status kzv_map_datatree_add_data_list_ns(kzv_map_ctx* ctx, tree_node* start, con
     return ZEQ_FAIL(trace, MAP_STATUS_NO_SUBTREE, "Asserting ...");
   }
   ZEQ_TRC(trace, "Found path '%s' in the datatree", path);
-  if (index >= entries.size())
+  if (index >= entries.size()) {
     return ZEQ_FAIL(trace, MAP_STATUS_NO_SUBTREE, "Wrong subtree access!");
+  }
   const status result = attach_data_ns(entries[index], ns, "KZV MAP DATA NS");
   return result == MAP_STATUS_OK ? result : ZEQ_FAIL(trace, result, "Failed to copy data ns");
 }

@@ -49,8 +49,7 @@ status kzv_zeq_oc_pol_stmnt_cfgdata_to_vz(kzv_map_ctx* ctx, leaf_span config,
 status render(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
               oczeq_pol_stmnt_type kind, uint32_t row) {
   const auto logged = [&](status result, const char* worker) {
-    if (result != MAP_STATUS_OK) ZEQ_ERR(call, POL_CFG "%s failed !!!", worker);
-    return result;
+    return ZEQ_LOG_FAILURE(call, result, POL_CFG "%s failed !!!", worker);
   };
   switch (kind) {
     case KZV_ZEQ_OC_POL_CONF:
@@ -95,8 +94,9 @@ status complete(const call& call, zeq_oc_stmnt_ctxt& record) {
 
 status add_piece(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
                  oczeq_pol_stmnt_type kind, uint32_t row) {
-  if (kind == KZV_ZEQ_OC_CONDN || kind == KZV_ZEQ_OC_ACTN)
+  if (kind == KZV_ZEQ_OC_CONDN || kind == KZV_ZEQ_OC_ACTN) {
     ZEQ_TRY(check_nothing_deleted(call.ctx, config));
+  }
   ZEQ_TRY(render(call, config, record, kind, row));
   return record.statement_open() ? MAP_STATUS_OK : complete(call, record);
 }
@@ -110,7 +110,7 @@ status kzv_zeq_oc_policy_cfgdata_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32
                                        tree_node* out, oczeq_pol_stmnt_type kind, uint32_t row) {
   const call call{ctx, __func__, node, out};
   return checked(call, [&] {
-    if (is_read(ctx) || is_deleted(*node)) return name_text_leaf(call, policy_leaf_path);
+    if (reads_or_deletes(call)) return name_text_leaf(call, policy_leaf_path);
     if (lost_children(*node)) {
       return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE, POL_CFG "Failed to get subtrees");
     }

@@ -172,10 +172,8 @@ status kzv_zeq_subtree_iter_next(kzv_map_ctx* ctx, tree_node* out, policy_iterat
   if (iter_obj.sm_state != KZV_ZEQ_STMNT_SM_START) {
     ZEQ_TRY(read_body_line(trace, iter_obj));
     if (iter_obj.ended) return MAP_STATUS_OK;
-    const status result = kzv_zeq_statement_fetch_item_data(ctx, out, iter_obj);
-    if (result != MAP_STATUS_OK) {
-      return ZEQ_FAIL(trace, result, "ERR:kzv_zeq_statement_fetch_item_data failed");
-    }
+    ZEQ_TRY(ZEQ_LOG_FAILURE(trace, kzv_zeq_statement_fetch_item_data(ctx, out, iter_obj),
+                            "ERR:kzv_zeq_statement_fetch_item_data failed"));
   }
   take_transition(iter_obj);  // the line that opened the statement may also begin its body
   return MAP_STATUS_OK;
@@ -216,10 +214,8 @@ status kzv_zeq_statement_data_encode(kzv_map_ctx* ctx, tree_node* leaf, tree_nod
     if (iter_obj.ended) {
       return ZEQ_FAIL(trace, MAP_STATUS_OK, "Skiping !! end-policy is found in statement");
     }
-    const status result = kzv_zeq_statement_fetch_item_data(ctx, out, iter_obj);
-    if (result != MAP_STATUS_OK) {
-      return ZEQ_FAIL(trace, result, "ERR:kzv_zeq_statement_fetch_item_data failed with error");
-    }
+    ZEQ_TRY(ZEQ_LOG_FAILURE(trace, kzv_zeq_statement_fetch_item_data(ctx, out, iter_obj),
+                            "ERR:kzv_zeq_statement_fetch_item_data failed with error"));
     ZEQ_TRY(check_nesting(trace, iter_obj, if_seen));
   } while (iter_obj.sm_state != KZV_ZEQ_STMNT_SM_START &&
            iter_obj.sm_state != KZV_ZEQ_STMNT_SM_IDLE);
@@ -242,8 +238,9 @@ status read_policy(const call& call) {
   while (result == MAP_STATUS_OK && !iter_obj.ended) {
     const status found = kzv_zeq_subtree_iter_next(call.ctx, call.out, iter_obj);
     const bool unreadable = found == ZEQ_STATEMENT_UNSUPPORTED || found == MAP_STATUS_NO_SUBTREE;
-    if (found != MAP_STATUS_OK)
+    if (found != MAP_STATUS_OK) {
       return withdraw_policy(call.ctx, unreadable ? MAP_STATUS_OK : found);
+    }
     if (iter_obj.ended) break;
     result = kzv_zeq_statement_data_encode(call.ctx, call.node, call.out, iter_obj);
   }

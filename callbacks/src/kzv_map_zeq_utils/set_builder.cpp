@@ -130,9 +130,8 @@ status gather_header(const set_call& call) {
 }
 
 status format_member(const set_call& call, const tree_node& leaf, text& member) {
-  const status result = kzv_zeq_oc_get_formatted_set_value(call.ctx, call.id, leaf, member);
-  if (result != MAP_STATUS_OK) ZEQ_ERR(call, SET_CFG "Failed to get formatted set value !!!");
-  return result;
+  return ZEQ_LOG_FAILURE(call, kzv_zeq_oc_get_formatted_set_value(call.ctx, call.id, leaf, member),
+                         SET_CFG "Failed to get formatted set value !!!");
 }
 
 // Moves the member, if there is one, to the end of the list.
@@ -220,8 +219,7 @@ status kzv_zeq_oc_set_cfgdata_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t 
       return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE,
                       SET_FRMT "Invalid oc_zeq_set_id entry found !!!");
     }
-    if (is_read(ctx) || is_deleted(*node))
-      return name_text_leaf(call, kzv_zeq_vz_set_leaf_xpath[id]);
+    if (reads_or_deletes(call)) return name_text_leaf(call, kzv_zeq_vz_set_leaf_xpath[id]);
     return build(call, count, id);
   });
 }

@@ -154,9 +154,7 @@ status read_members(const log_site& site, std::string_view rest, zeq_set_leaf_de
   while (!line.empty() && !consists_of(line.c_str(), "end-set")) {
     const status result = kzv_zeq_vz_get_formatted_set_value(site.ctx, line.data(), set);
     if (result == ZEQ_STATEMENT_UNSUPPORTED) return result;
-    if (result != MAP_STATUS_OK) {
-      return ZEQ_FAIL(site, result, "ERR:" SET_DATA "Failed to get formatted set value");
-    }
+    ZEQ_TRY(ZEQ_LOG_FAILURE(site, result, "ERR:" SET_DATA "Failed to get formatted set value"));
     ZEQ_TRY(read_line(site, rest, line));
   }
   const bool closed = !line.empty();
@@ -178,10 +176,8 @@ struct set_writer : log_site {
     const status result = path.assign(steps)
                               ? defined_sets.add(path.c_str(), value, new_instance, created)
                               : MAP_STATUS_NO_MEMORY;
-    if (result != MAP_STATUS_OK) {
-      ZEQ_ERR(*this, ADD_PATH_NS "kzv_map_datatree_add_path failed for %s !!", role);
-    }
-    return result;
+    return ZEQ_LOG_FAILURE(*this, result, ADD_PATH_NS "kzv_map_datatree_add_path failed for %s !!",
+                           role);
   }
 };
 
@@ -228,25 +224,21 @@ status kzv_zeq_datatree_add_path_and_ns(kzv_map_ctx* ctx, tree_node* parent,
 status write_mode(const call& call, const char* mode) {
   zeq_set_leaf_desc set{KZV_ZEQ_SET_PREFIX};
   ZEQ_TRY(keep({call, set}, {mode}));
-  const status result = kzv_zeq_datatree_add_path_and_ns(call.ctx, call.out, set);
-  if (result != MAP_STATUS_OK) {
-    ZEQ_ERR(call, "ERR:" SET_DATA "kzv_zeq_datatree_add_path_and_ns failed for prefix-set mode !!");
-  }
-  return result;
+  return ZEQ_LOG_FAILURE(call, kzv_zeq_datatree_add_path_and_ns(call.ctx, call.out, set),
+                         "ERR:" SET_DATA
+                         "kzv_zeq_datatree_add_path_and_ns failed for prefix-set mode !!");
 }
 
 status read_set(const call& call, vz_zeq_set_id id) {
   zeq_set_leaf_desc set{id};
-  status result = read_members(call, call.node->value, set);
+  const status result = read_members(call, call.node->value, set);
   if (result == ZEQ_STATEMENT_UNSUPPORTED) {
     return ZEQ_FAIL(call, MAP_STATUS_OK, "ERR:" SET_DATA "Unsupported member; the set gets none");
   }
   ZEQ_TRY(result);
-  result = kzv_zeq_datatree_add_path_and_ns(call.ctx, call.out, set);
-  if (result != MAP_STATUS_OK) {
-    return ZEQ_FAIL(call, result,
-                    "ERR:" SET_DATA "kzv_zeq_datatree_add_path_and_ns failed for set:%u!!", id);
-  }
+  ZEQ_TRY(ZEQ_LOG_FAILURE(call, kzv_zeq_datatree_add_path_and_ns(call.ctx, call.out, set),
+                          "ERR:" SET_DATA "kzv_zeq_datatree_add_path_and_ns failed for set:%u!!",
+                          id));
   return set.mode ? write_mode(call, set.mode) : MAP_STATUS_OK;
 }
 
