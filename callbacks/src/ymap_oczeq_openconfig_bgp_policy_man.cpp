@@ -1,5 +1,4 @@
 // The hand-written callbacks and the hook of the OpenConfig BGP-policy module.
-#include "kzv_map_zeq_utils/action_rendering.h"
 #include "kzv_map_zeq_utils/subtree_helpers.h"
 #include "ox_callbacks.h"
 #include "ymap_oczeq_openconfig_bgp_policy.h"

@@ -1,5 +1,5 @@
 #include "kzv_map_zeq_utils/set_builder.h"
-#include "kzv_map_zeq_utils/policy_builder.h"
+#include "kzv_map_zeq_utils/policy_record.h"
 #include "tests/support/checks.h"
 
 namespace test {

@@ -243,12 +243,6 @@ status render_community(const action& out, const community_action& kind, uint32_
 
 }  // namespace
 
-void forget_community_method() {
-  method_inline = method_reference = 0;
-  kzv_zeq_oc_action_node_data[communities.config_row].options = nullptr;
-  kzv_zeq_oc_action_node_data[ext_communities.config_row].options = nullptr;
-}
-
 status kzv_zeq_oc_stmnt_actn_data_to_vz(kzv_map_ctx* ctx, uint32_t row, leaf_span config,
                                         zeq_oc_stmnt_ctxt& record) {
   const trace_scope trace{ctx, __func__};

@@ -1,7 +1,7 @@
 // Writes the if-line of a statement. condition_parser.h reads it back.
 #pragma once
 
-#include "kzv_map_zeq_utils/policy_builder.h"
+#include "kzv_map_zeq_utils/policy_record.h"
 
 namespace oczeq {
 

@@ -103,9 +103,6 @@ status add_piece(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
 
 }  // namespace
 
-// A request that fails in the middle of a community action leaves no method behind.
-zeq_oc_stmnt_ctxt::~zeq_oc_stmnt_ctxt() { forget_community_method(); }
-
 status kzv_zeq_oc_policy_cfgdata_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t count,
                                        tree_node* out, oczeq_pol_stmnt_type kind, uint32_t row) {
   const call call{ctx, __func__, node, out};

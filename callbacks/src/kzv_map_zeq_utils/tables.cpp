@@ -85,4 +85,10 @@ const char* const kzv_zeq_oc_set_value_format[] = {"", "", "", "", "", "uvo-rege
 uint32_t method_inline = 0;
 uint32_t method_reference = 0;
 
+void forget_community_method() {
+  method_inline = method_reference = 0;
+  kzv_zeq_oc_action_node_data[KZV_ZEQ_ACTN_COMMUNITY_CONFIG].options = nullptr;
+  kzv_zeq_oc_action_node_data[KZV_ZEQ_ACTN_EXT_COMMUNITY_CONFIG].options = nullptr;
+}
+
 }  // namespace oczeq

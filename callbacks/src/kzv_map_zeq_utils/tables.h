@@ -103,4 +103,7 @@ ZEQ_EXPORT extern uint32_t method_inline;
 ZEQ_EXPORT extern uint32_t method_reference;
 }
 
+// Clears the method flags and the options slots, which belong to one community action alone.
+void forget_community_method();
+
 }  // namespace oczeq
