@@ -31,4 +31,9 @@ inline constexpr types_module types_modules[] = {
     {KZV_NS_POLICY_TYPES, "oc-pol-types"},
 };
 
+// The leaves, of any of the models, that can hold one of those identities.
+inline constexpr std::string_view identity_leaves[] = {"afi-safi-in",         "communities",
+                                                       "community",           "community-member",
+                                                       "install-protocol-eq", "operator"};
+
 }  // namespace host

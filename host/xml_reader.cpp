@@ -64,7 +64,7 @@ class tree_reader {
     kzv::node& node = *open_.back().node;
     if (&node == &request_.input || !kzv::children(node).empty()) {
       expect_no_text();
-    } else if (!is_blank(text_) && !kzv::set_value(node, without_identity_prefix(text_))) {
+    } else if (!is_blank(text_) && !kzv::set_value(node, without_identity_prefix(node, text_))) {
       throw std::bad_alloc();
     }
     text_.clear();
@@ -108,9 +108,10 @@ class tree_reader {
     kzv::set_operation(node, known->operation);
   }
 
-  std::string_view without_identity_prefix(std::string_view value) const {
+  std::string_view without_identity_prefix(const kzv::node& leaf, std::string_view value) const {
     const size_t colon = value.find(':');
     if (colon == 0 || colon == value.npos) return value;
+    if (std::ranges::count(identity_leaves, std::string_view{leaf.name}) == 0) return value;
     const auto binding = std::find_if(bindings_.rbegin(), bindings_.rend(), [&](const auto& bound) {
       return view(bound.prefix) == value.substr(0, colon);
     });

@@ -12,7 +12,7 @@ struct container_walk : call {
 status walk_children(const container_walk& container, std::span<tree_node> nodes) {
   for (tree_node& child : nodes) {
     ZEQ_TRY(check_name(container, child));
-    const schema_node* row = container.row.row_of(container.ctx, child);
+    const schema_node* row = row_of_child(container, container.row, child);
     ZEQ_TRY(row ? walk(*row, container.ctx, &child, container.out)
                 : walk_unknown_child(container, container.row, child));
   }

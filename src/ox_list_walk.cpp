@@ -85,7 +85,7 @@ status complete_read_keys(const entry_walk& entry) {
 
 status walk_child(entry_walk& entry, tree_node& child) {
   ZEQ_TRY(check_name(entry, child));
-  const schema_node* row = entry.row.row_of(entry.ctx, child);
+  const schema_node* row = row_of_child(entry, entry.row, child);
   if (row && row->type == node_type::key) return walk_key(entry, *row, child);
   if (in_remove_pass(entry)) return MAP_STATUS_OK;
   if (row || !in_namespace(child, entry.row.ns)) entry.other_child = true;
@@ -112,12 +112,13 @@ void select_content(const entry_walk& entry, tree_node& instance) {
   entry.row.hook(entry.ctx, &instance, entry.out);
 }
 
-// An entry without children stands for the whole list.
+// An entry without children stands for the whole list. A delete mode of its own ends here.
 void select_list(const entry_walk& entry) {
   uint32_t& mode = entry.request().delete_mode;
-  const bool begins_delete = is_deleted(*entry.node) && mode == KZV_MAP_DELETE_NONE;
-  const scoped_mode deleting{mode, begins_delete ? KZV_MAP_DELETE_SUBTREE : mode};
+  const bool owns_mode = is_deleted(*entry.node) && (entry.deleted || mode == KZV_MAP_DELETE_NONE);
+  if (owns_mode) mode = KZV_MAP_DELETE_SUBTREE;
   select_all_below(entry, entry.row);
+  if (owns_mode) mode = KZV_MAP_DELETE_NONE;
 }
 
 void walk_content(entry_walk& entry, tree_node& instance) {
@@ -165,10 +166,6 @@ uint32_t delete_mode_of_pass(const entry_walk& entry) {
 
 status run_mapper(entry_walk& entry) {
   const uint16_t depth = kzv_map_util_itree_stack_size(entry.ctx);
-  const uint32_t mode = delete_mode_of_pass(entry);
-  entry.deleted |= mode != entry.request().delete_mode;
-  const scoped_mode deleting{entry.request().delete_mode, mode};
-
   const status answer = entry.row.mapper(entry.ctx, entry.node, entry.out);
   if (answer != MAP_STATUS_SKIP_ENTRY && kzv_map_util_itree_stack_size(entry.ctx) > depth) {
     kzv_map_util_itree_stack_peak(entry.ctx, &entry.frame);
@@ -181,11 +178,16 @@ status run_mapper(entry_walk& entry) {
 }
 
 void walk_pass(entry_walk& entry) {
+  uint32_t& mode = entry.request().delete_mode;
+  const uint32_t pass_mode = delete_mode_of_pass(entry);
+  entry.deleted |= pass_mode != mode;
+  const scoped_mode deleting{mode, pass_mode};
   if (entry.result == MAP_STATUS_OK) {
     const status answer = run_mapper(entry);
     if (answer == MAP_STATUS_SKIP_ENTRY) return;
     entry.result = answer;
   }
+  if (mode == KZV_MAP_DELETE_BY_KEYS) mode = KZV_MAP_DELETE_NONE;  // that one is the mapper's alone
   walk_instances(entry);
   if (entry.result == MAP_STATUS_OK) entry.result = complete_read_keys(entry);
   if (entry.result == MAP_STATUS_OK) entry.result = finish(entry, entry.row);

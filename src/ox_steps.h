@@ -17,6 +17,10 @@ inline bool in_remove_pass(const call& call) {
   return call.request().walk_flags & KZV_MAP_WALK_REMOVE_PASS;
 }
 
+// Null for a child that `parent` does not know.
+const schema_node* row_of_child(const call& call, const schema_node& parent,
+                                const tree_node& child);
+
 // A container or an entry with a value would pass for an empty one, and its value for a key.
 status check_inner_node(const call& call);
 

@@ -62,20 +62,16 @@ void select_children(const call& call, const schema_node& row, bool state_only) 
   }
 }
 
-// Deleting a node of a third module removes nothing of ours, whatever its name.
-bool is_top(const tree_node& node, const schema_node& top) {
-  return is_named(node, top.tag) && (in_namespace(node, top.ns) || !is_deleted(node));
-}
-
 status dispatch_augmentation(const call& call, const schema_node& top, mapper_fn* hook) {
-  if (is_top(*call.node, top)) return walk(top, call.ctx, call.node, call.out);
+  if (stands_for(*call.node, top.tag)) return walk(top, call.ctx, call.node, call.out);
   if (in_namespace(*call.node, top.ns)) return unsupported_tag(call, *call.node);
   return hook(call.ctx, call.node, call.out);
 }
 
 bool stands_for_augmentation(const call& call, const schema_node& top) {
   const tree_node& node = *call.node;
-  const bool ours = selects_all(call.ctx) || is_top(node, top) || in_namespace(node, top.ns);
+  const bool ours =
+      selects_all(call.ctx) || stands_for(node, top.tag) || in_namespace(node, top.ns);
   return ours && children(node).empty() && reads_or_deletes(call);
 }
 
@@ -103,6 +99,13 @@ status enter_augmentation(const call& call, const schema_node& top, mapper_fn* h
     }
     return MAP_STATUS_OK;
   });
+}
+
+const schema_node* row_of_child(const call& call, const schema_node& parent,
+                                const tree_node& child) {
+  const schema_node* row = parent.row_of(call.ctx, child);
+  const bool inner = row && (row->type == node_type::container || row->type == node_type::list);
+  return inner && is_foreign_removal(child) ? nullptr : row;
 }
 
 status check_inner_node(const call& call) {

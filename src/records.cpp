@@ -34,9 +34,10 @@ status check_name(const log_site& site, const tree_node& node) {
 }
 
 tree_node* find_child(const tree_node& parent, const char* name) {
-  tree_node* child = nullptr;
-  const status result = kzv_map_datatree_get_subtree(&parent, &child, name, 0, 0);
-  return result == MAP_STATUS_OK ? child : nullptr;
+  for (tree_node& child : children(parent)) {
+    if (stands_for(child, name)) return &child;
+  }
+  return nullptr;
 }
 
 status attach_data_ns(tree_node& leaf, const char* ns, const char* tag) {

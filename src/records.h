@@ -41,6 +41,22 @@ inline bool is_deleted(const tree_node& node) { return kzv_map_is_request_delete
 
 inline bool has_value(const tree_node& node) { return node.present_flags & KZV_MAP_HAS_VALUE; }
 
+inline bool of_third_module(const tree_node& node) {
+  return !in_namespace(node, KZV_NS_ROUTING_POLICY) && !in_namespace(node, KZV_NS_BGP_POLICY);
+}
+
+// The children of a request are matched by name alone. But a container or an entry of a third
+// module that is deleted or replaced must remove nothing of ours, so it is foreign by any name.
+inline bool is_foreign_removal(const tree_node& node) {
+  const bool removes = is_deleted(node) || node.operation == KZV_MAP_OP_REPLACE;
+  return removes && !has_value(node) && of_third_module(node);
+}
+
+// The node of a request is taken for our node `name`.
+inline bool stands_for(const tree_node& node, const char* name) {
+  return is_named(node, name) && !is_foreign_removal(node);
+}
+
 inline bool announces_children(const tree_node& node) {
   return node.present_flags & KZV_MAP_HAS_CHILDREN;
 }
@@ -58,7 +74,7 @@ inline std::span<tree_node> children(const tree_node& node) {
 status check_children(const log_site& site, const tree_node& node);
 status check_name(const log_site& site, const tree_node& node);
 
-// Null when there is none.
+// The first child that stands for `name`, or null.
 tree_node* find_child(const tree_node& parent, const char* name);
 
 inline void set_operation(tree_node& node, uint32_t operation) {

@@ -17,7 +17,7 @@ constexpr const char* single_containers[] = {
 const tree_node* find_repeated(const tree_node& parent) {
   bool seen[std::size(single_containers)] = {};
   for (const tree_node& child : children(parent)) {
-    if (has_value(child)) continue;
+    if (has_value(child) || is_foreign_removal(child)) continue;
     const auto* single = std::ranges::find_if(
         single_containers, [&](const char* name) { return is_named(child, name); });
     if (single != std::end(single_containers) &&

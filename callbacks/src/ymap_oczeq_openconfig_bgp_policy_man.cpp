@@ -11,7 +11,7 @@ status pass_unless_created(const call& call) {
 }
 
 bool is_operand(const tree_node& child) {
-  return is_named(child, "inline") || is_named(child, "reference");
+  return stands_for(child, "inline") || stands_for(child, "reference");
 }
 
 // The operand is rendered by the method and options in its own parent's config, and no other.
@@ -28,10 +28,11 @@ status begin_community_action(const call& call, uint32_t count, const char* acti
                                 : put_before(call, "config", operand->name, complaint);
 }
 
-// An action whose own config is empty or deleted renders nothing. Any other needs an operand.
+// An action that is empty, or whose own config is empty or deleted, renders nothing. Any other
+// needs an operand.
 status check_operand(const call& call) {
   const tree_node* config = find_child(*call.node, "config");
-  if (!is_written(call) || (config && !has_content(config))) return MAP_STATUS_OK;
+  if (!is_written(call) || !has_content(config ? config : call.node)) return MAP_STATUS_OK;
   for (const tree_node& child : children(*call.node)) {
     if (is_operand(child) && has_content(find_child(child, "config"))) return MAP_STATUS_OK;
   }

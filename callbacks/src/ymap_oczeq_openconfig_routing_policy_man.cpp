@@ -56,6 +56,7 @@ status begin_prefix_set(const call& call, uint32_t count) {
   }
   set->num_entries = static_cast<int32_t>(count);
   if (children(*call.node).empty()) return MAP_STATUS_OK;
+  ZEQ_TRY(check_nothing_deleted(call.ctx, children(*call.node)));
   return require_order(call, "name", children(*call.node).front().name,
                        "PREFIX_SET: Failed to swap name & mode !!");
 }
@@ -71,8 +72,10 @@ status refuse_without_config(const call& call) {
   return report(call.ctx, MAP_STATUS_INVALID_ARGS);
 }
 
-status count_prefixes(const call& call) {
-  if (reads_or_deletes(call)) return MAP_STATUS_OK;
+// A read of prefixes is answered from the set's text, which the builder names.
+status map_prefixes(const call& call, uint32_t count) {
+  if (is_read(call.ctx)) return build_set(call, count, KZV_ZEQ_SET_PREFIX, "prefixes");
+  if (is_deleted(*call.node)) return MAP_STATUS_OK;
   auto* set = find_record<zeq_oc_set_ctxt>(call.ctx);
   if (!set) return refuse_without_config(call);
   set->num_entries = static_cast<int32_t>(tally_entries(*call.node, "prefix").written);
@@ -105,6 +108,33 @@ status check_prefix_written(const call& call) {
 
 // ---- Policy definitions
 
+constexpr const char* sections[] = {"conditions", "actions"};
+
+// The first node below a statement's conditions or actions that passes `test`, or null.
+const tree_node* find_in_sections(const tree_node& statement, node_test* test) {
+  for (const char* name : sections) {
+    const tree_node* section = find_child(statement, name);
+    if (const tree_node* found = section ? find_below(*section, test) : nullptr) return found;
+  }
+  return nullptr;
+}
+
+bool is_piece(const tree_node& node) { return is_named(node, "config") && has_content(&node); }
+
+// A request that only deletes conditions or actions does not mean to leave an empty policy.
+status check_deleted_pieces(const call& call, const tree_node& statements) {
+  bool deletes = false;
+  for (const tree_node& statement : children(statements)) {
+    if (!stands_for(statement, "statement") || is_deleted(statement)) continue;
+    if (find_in_sections(statement, is_piece)) return MAP_STATUS_OK;
+    for (const char* name : sections) {
+      const tree_node* section = find_child(statement, name);
+      deletes |= section && (is_deleted(*section) || find_below(*section, is_deleted));
+    }
+  }
+  return deletes ? refuse_selective_delete(call.ctx) : MAP_STATUS_OK;
+}
+
 status count_statements(const call& call, zeq_oc_stmnt_ctxt& policy) {
   uint32_t pieces = 0;
   tree_node* statements = nullptr;
@@ -115,7 +145,8 @@ status count_statements(const call& call, zeq_oc_stmnt_ctxt& policy) {
                           "ERR:" POLDEF_DATA ": Failed to get subtree count for statement !!"));
   // Not `pieces`: a sibling of another module may look like a statement, and is never written.
   policy.Num_of_statement = static_cast<int32_t>(tally_entries(*statements, "statement").written);
-  return check_deletions(call, "statements", "statement");
+  ZEQ_TRY(check_deletions(call, "statements", "statement"));
+  return check_deleted_pieces(call, *statements);
 }
 
 status begin_policy(const call& call) {
@@ -168,22 +199,10 @@ status check_statement_config(const call& call) {
     return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE,
                     SUBTREE_COUNT "brel_kzv_datatree_get_subtrees failed !!");
   }
+  ZEQ_TRY(check_nothing_deleted(call.ctx, children(*config)));
   if (is_named(children(*config).front(), "name")) return MAP_STATUS_OK;
   return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS,
                   SUBTREE_COUNT "No tag with name config found in subtree !!");
-}
-
-// Dropping a condition or an action of an unknown module would change what the policy does.
-status check_modules(const call& call, const tree_node& container) {
-  for (const tree_node& child : children(container)) {
-    const bool known =
-        in_namespace(child, KZV_NS_ROUTING_POLICY) || in_namespace(child, KZV_NS_BGP_POLICY);
-    if (!known && !is_deleted(child) && looks_like_piece(child)) {
-      return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS,
-                      "ERR:" STMNT_DATA "%s is of an unsupported module !!", child.name);
-    }
-  }
-  return MAP_STATUS_OK;
 }
 
 struct counted {
@@ -197,8 +216,7 @@ status count_container(const call& call, tree_node& parent, const char* name, co
   if (container && is_deleted(*container)) return MAP_STATUS_OK;
   const status result =
       kzv_zeq_get_subtree_count(call.ctx, &parent, name, 0, 0, &found.pieces, &found.container);
-  if (result == MAP_STATUS_OK) return check_modules(call, *found.container);
-  if (result == MAP_STATUS_INVALID_ARGS) return MAP_STATUS_OK;
+  if (result == MAP_STATUS_OK || result == MAP_STATUS_INVALID_ARGS) return MAP_STATUS_OK;
   return ZEQ_FAIL(call, result, "ERR:" STMNT_DATA "Failed to get subtree count for %s !!", noun);
 }
 
@@ -207,7 +225,8 @@ status count_section(const call& call, const char* name, const char* bgp_name, i
   counted own;
   counted bgp;
   ZEQ_TRY(count_container(call, *call.node, name, "conditions", own));
-  if (own.container) {
+  const tree_node* inner = own.container ? find_child(*own.container, bgp_name) : nullptr;
+  if (inner && !of_third_module(*inner)) {
     ZEQ_TRY(count_container(call, *own.container, bgp_name, "bgp-conditions", bgp));
   }
   const uint32_t pieces = own.pieces + bgp.pieces - (bgp.container ? 1 : 0);
@@ -226,8 +245,10 @@ status count_and_order(const call& call, zeq_oc_stmnt_ctxt& policy) {
                     "STMNT_DATA: Failed to swap conditions & actions for statement !!");
 }
 
+// A read of statements is answered from the policy's text, which the builder names.
 status begin_statement(const call& call) {
-  if (reads_or_deletes(call)) return MAP_STATUS_OK;
+  if (is_read(call.ctx)) return build_policy(call, 0, KZV_ZEQ_OC_STMNT_CONF, 0);
+  if (is_deleted(*call.node)) return MAP_STATUS_OK;
   auto* policy = find_record<zeq_oc_stmnt_ctxt>(call.ctx);
   if (!policy) return MAP_STATUS_NO_SUBTREE;
   if (policy->statement_open()) return refuse_unfinished(call);
@@ -243,6 +264,15 @@ status begin_statement(const call& call) {
   return result;
 }
 
+// Dropping a condition or an action of an unknown module would change what the policy does.
+status check_modules(const call& call) {
+  const tree_node* foreign = find_in_sections(
+      *call.node, [](const tree_node& node) { return of_third_module(node) && !is_deleted(node); });
+  if (!foreign) return MAP_STATUS_OK;
+  ZEQ_ERR(call, "ERR:" STMNT_DATA "%s is of an unsupported module !!", foreign->name);
+  return report_at(call.ctx, foreign->name, MAP_STATUS_INVALID_ARGS);
+}
+
 // Nothing after "done" or "drop" is run, so the policy result goes last.
 status order_actions(const call& call, uint32_t count) {
   if (count == 0) {
@@ -252,9 +282,7 @@ status order_actions(const call& call, uint32_t count) {
   ZEQ_TRC(call, "Processing action nodes");
   if (!is_written(call)) return MAP_STATUS_OK;
   ZEQ_TRY(check_reorderable(call));
-  if (children(*call.node).size() < 2) return MAP_STATUS_OK;
-  return put_before(call, children(*call.node).back().name, "config",
-                    "ACTN: Failed to swap config & actions node !!");
+  return put_before(call, "bgp-actions", "config", "ACTN: Failed to swap config & actions node !!");
 }
 
 // ---- The way into the BGP-policy module
@@ -305,9 +333,9 @@ status oc_prefixset_config_data_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_
   return checked({ctx, __func__, node, out}, map_prefix_set_config, count);
 }
 
-status oc_prefixset_prefixes_data_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t,
+status oc_prefixset_prefixes_data_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t count,
                                         tree_node* out) {
-  return checked({ctx, __func__, node, out}, count_prefixes);
+  return checked({ctx, __func__, node, out}, map_prefixes, count);
 }
 
 status oc_prefixset_prefix_config_data_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t count,
@@ -347,6 +375,10 @@ status oc_policydefinition_finish(kzv_map_ctx* ctx, tree_node* node, tree_node* 
 
 status oc_statement_data_to_vz(kzv_map_ctx* ctx, tree_node* node, tree_node* out) {
   return checked({ctx, __func__, node, out}, begin_statement);
+}
+
+status oc_statement_finish(kzv_map_ctx* ctx, tree_node* node, tree_node* out) {
+  return checked({ctx, __func__, node, out}, check_modules);
 }
 
 status oc_statement_config_data_to_vz(kzv_map_ctx* ctx, tree_node* node, uint32_t count,

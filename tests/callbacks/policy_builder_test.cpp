@@ -90,7 +90,8 @@ TEST(policy_builder, renders_every_action) {
            {"set-community{config{method=INLINE options=ADD} inline/config{communities=1:1 "
             "communities=NO_EXPORT}}",
             "set community (1:1,no-export) additive"},
-           {"set-community{x:note reference/config/community-set-ref=C config{options=REMOVE "
+           {"set-community{x:inline!delete x:config!delete reference/config/community-set-ref=C "
+            "config{options=REMOVE "
             "method=REFERENCE}}",
             "delete community in C"},
            {"set-ext-community{inline/config/communities=1.2.3.4:5 config{method=INLINE "
@@ -105,12 +106,13 @@ TEST(policy_builder, renders_every_action) {
 }
 
 TEST(policy_builder, is_indifferent_to_sibling_order) {
-  const std::string actions = "actions{x:note " + accept + " " + bgp_actions + "config/set-med=5}";
-  EXPECT_EQ(
-      text_of("policy-definitions/policy-definition{statements/statement{" + actions +
-              " conditions/" + match_a + " config/name=s name=s} config{x:note=Q name=P} name=P}"),
-      "route-policy P\n  #statement-name id-1\n  if destination in A then\n    set med 5\n"
-      "    done\n  endif\nend-policy");
+  const std::string actions = "actions{x:note!delete " + accept + " " + bgp_actions +
+                              "config/set-med=5 x:config!delete} x:actions!delete";
+  EXPECT_EQ(text_of("policy-definitions/policy-definition{statements/statement{" + actions +
+                    " conditions/" + match_a +
+                    " config/name=s name=s} config{x:note=Q name=P} name=P x:statements!delete}"),
+            "route-policy P\n  #statement-name id-1\n  if destination in A then\n    set med 5\n"
+            "    done\n  endif\nend-policy");
 }
 
 TEST(policy_builder, does_not_wait_for_what_renders_nothing) {
@@ -123,22 +125,30 @@ TEST(policy_builder, does_not_wait_for_what_renders_nothing) {
            "conditions/match-neighbor-set/config",
            "conditions/bgp:bgp-conditions!delete",
            "conditions/bgp:bgp-conditions/community-count",
-           "conditions/x:note=1",
+           "conditions/x:note!delete=1",
+           "conditions/x:match-tag-set!delete/config/tag-set=A",
+           "conditions{x:bgp-conditions!delete x:config!remove}",
+           "x:conditions!replace/config/call-policy=Q",
        }) {
     expect_statement(conditions + (" " + reject), "    drop\n");
   }
   for (const char* actions :
-       {"actions/config", "actions/bgp:bgp-actions{config set-community!delete}"}) {
+       {"actions/config", "actions/bgp:bgp-actions{config set-community!delete}",
+        "actions/bgp:bgp-actions{set-community set-ext-community!replace}"}) {
     expect_statement("conditions!replace/" + match_a + " " + actions,
                      "  if destination in A then\n    pass\n  endif\n");
   }
+  expect_statement("actions/config!replace", "");
+  EXPECT_EQ(text_of(policy(statement("actions!delete") + statement(reject, "t"))),
+            "route-policy P\n  #statement-name id-1\n  #statement-name id-2\n    drop\nend-policy");
 }
 
 TEST(policy_builder, leaves_a_deleted_statement_out_of_a_new_text) {
   for (const std::string& other :
        {std::string{"statement!delete/name=old"},
         "statement!remove{name=old config/name=old actions/" + accept + "}",
-        std::string{"x:lookalike/config/name=x"}}) {
+        std::string{"x:lookalike/config/name=x"},
+        std::string{"x:statement!replace{name=x config/name=x}"}}) {
     EXPECT_EQ(
         text_of(policy(other + " statement!replace{name=s config/name=s " + reject + "} " + other)),
         "route-policy P\n  #statement-name id-1\n    drop\nend-policy");
@@ -149,7 +159,7 @@ TEST(policy_builder, refuses_a_policy_that_it_cannot_write_whole) {
   const auto without_config = [](const std::string& content) {
     return "policy-definitions/policy-definition{name=P " + content + "}";
   };
-  const std::string stray = "conditions/match-interface/config/x:port=1";
+  const std::string stray = "conditions/match-interface/config/x:port!delete";
   for (const refusal& edit : std::initializer_list<refusal>{
            {without_config("statements{" + statement(reject) + "}"), MAP_STATUS_INVALID_ARGS,
             "without the config"},
@@ -158,6 +168,18 @@ TEST(policy_builder, refuses_a_policy_that_it_cannot_write_whole) {
            {without_config("statements{statement!delete/name=old" + statement(reject) + "}"),
             MAP_STATUS_DEVIATION, selective},
            {policy("statement!delete/name=old"), MAP_STATUS_DEVIATION, selective},
+           {policy(statement("actions/config!delete")), MAP_STATUS_DEVIATION, selective},
+           {policy(statement("") + statement("conditions!remove actions/config", "t")),
+            MAP_STATUS_DEVIATION, selective},
+           {policy(statement("actions/" + bgp_actions + "set-community!delete") +
+                   " statement!delete{name=t " + reject + "}"),
+            MAP_STATUS_DEVIATION, selective},
+           {without_config("config/name!delete=P"), MAP_STATUS_DEVIATION, selective},
+           {policy("statement{name=s config/name!remove=s " + reject + "}"), MAP_STATUS_DEVIATION,
+            selective},
+           {policy("statement{name=s config{x:note!delete name=s}}"), MAP_STATUS_DEVIATION,
+            selective},
+           {policy("", "$P"), MAP_STATUS_INVALID_ARGS, "not one word"},
            {without_config("config/name=P statements"), MAP_STATUS_NO_SUBTREE,
             "subtree count for statement"},
            {policy("statement/name=s"), MAP_STATUS_INVALID_ARGS, "config found under statement"},
@@ -209,9 +231,15 @@ TEST(policy_builder, refuses_conditions) {
            "Invalid Argument"},
           {bgp_conditions + "community-count/config/value=3", MAP_STATUS_INVALID_ARGS,
            "Invalid Argument"},
-          {"x:match-colour/config/colour=red", MAP_STATUS_INVALID_ARGS, "unsupported module"},
+          {"match-prefix-set/config/prefix-set=$X", MAP_STATUS_INVALID_ARGS, "is not supported"},
+          {"x:match-colour/config/colour=red", MAP_STATUS_INVALID_ARGS, "at match-colour"},
+          {"x:match-role-set/role=A", MAP_STATUS_INVALID_ARGS, "at match-role-set"},
+          {"x:bgp-conditions", MAP_STATUS_INVALID_ARGS, "at bgp-conditions"},
+          {"x:match-tag-set!replace/config/tag-set=A", MAP_STATUS_INVALID_ARGS, "at match-tag-set"},
+          {"match-tag-set/config/x:tag-set=A", MAP_STATUS_INVALID_ARGS, "at tag-set"},
           {bgp_conditions + "x:match-colour/config/colour=red", MAP_STATUS_INVALID_ARGS,
-           "unsupported module"},
+           "at match-colour"},
+          {bgp_conditions + "x:note!create=1", MAP_STATUS_AUGMENT_REFUSED, "at note"},
       });
 }
 
@@ -222,7 +250,8 @@ TEST(policy_builder, refuses_actions) {
       {
           {"config/policy-result=MAYBE", MAP_STATUS_INVALID_ARGS, "policy-result MAYBE value"},
           {"config{policy-result=ACCEPT_ROUTE odd=1}", MAP_STATUS_INVALID_ARGS, "max siblings"},
-          {"x:isis-actions/config/set-level=2", MAP_STATUS_INVALID_ARGS, "unsupported module"},
+          {accept + " x:ospf-actions/set-metric/config/metric=2", MAP_STATUS_INVALID_ARGS,
+           "at ospf-actions"},
       });
   expect_refused_statements(
       "actions/bgp:bgp-actions",

@@ -60,6 +60,13 @@ TEST(edits, become_native_entries_and_deletions) {
            // Nodes of a third module map nothing, and remove nothing.
            {"x:extra/leaf=1", ""},
            {"defined-sets{x:extra!delete x:bgp-defined-sets!delete}", ""},
+           {"x:policy-definitions!delete defined-sets/x:bgp-defined-sets!replace", ""},
+           {tags + "x:tag-set!remove/name=T", ""},
+           {tags + "tag-set{name=T x:config!delete}", "sets/tag-sets/tag-set/set-name=T"},
+           {prefix_set("x:prefixes!delete"), "sets/prefix-sets/prefix-set/set-name=S"},
+           // But where they remove nothing, their names decide.
+           {tags + "x:tag-set{name!replace=T config/name=T}",
+            "sets/tag-sets/tag-set{set-name=T " + text + "}"},
        }) {
     const auto request = to_native(edit.given);
     EXPECT_EQ(request->status, MAP_STATUS_OK) << edit.given;
@@ -119,6 +126,14 @@ TEST(reads, name_the_native_nodes_to_be_read) {
             "sets/tag-sets/tag-set{set-name=T zeq-tag-set}"},
            {"policy-definitions",
             "route-policies/route-policy{route-policy-name zeq-route-policy}"},
+           {policies + "policy-definition/name", "route-policies/route-policy/route-policy-name"},
+           {policies + "policy-definition{name statements}",
+            "route-policies/route-policy{route-policy-name zeq-route-policy}"},
+           {policies +
+                "policy-definition{name=P config statements{statement/actions statement/name=s}}",
+            "route-policies/route-policy{route-policy-name=P zeq-route-policy}"},
+           {prefix_set("prefixes/prefix/config/ip-prefix"),
+            "sets/prefix-sets/prefix-set{set-name=S zeq-prefix-set}"},
            {"defined-sets/neighbor-sets", ""},
        }) {
     const auto request = to_native(read.given, KZV_MAP_KIND_GET_CONFIG);

@@ -33,8 +33,8 @@ TEST(set_builder, writes_each_kind_of_member) {
          "    65000:1,\n    no-export,\n    no-advertise\n");
   expect(ext_community_sets, {"route-target:65000:100", "1.2.3.4:5"},
          "    65000:100,\n    1.2.3.4:5\n");
-  expect(as_path_sets, {"^65000_", "#(1, 2) 3"},
-         "    uvo-regex '^65000_',\n    uvo-regex '#(1, 2) 3'\n");
+  expect(as_path_sets, {"^65000_", "#(1, 2) 3$"},
+         "    uvo-regex '^65000_',\n    uvo-regex '#(1, 2) 3$'\n");
   expect_text(tag_sets, tag_sets.request("name=S tag-value=1 x:note=2"), "    1\n");
 }
 
@@ -43,6 +43,9 @@ TEST(set_builder, gathers_a_prefix_set_in_any_order) {
            {config, ""},
            {config + "prefixes", ""},
            {config + "prefixes!delete", ""},
+           {"x:config!delete x:prefixes!delete prefixes{x:prefix!replace" + ten +
+                "} config{x:note!replace name=S} x:prefixes!replace",
+            "    10.0.0.0/8\n"},
            {"prefixes{" + ten + prefix("192.168.0.0/16", "24..32") +
                 prefix("10.1.0.0/16", "24..24") + "} config{mode=IPV4 name=S}",
             "    10.0.0.0/8,\n    192.168.0.0/16 ge 24 le 32,\n    10.1.0.0/16 eq 24\n"},
@@ -67,6 +70,7 @@ TEST(set_builder, gathers_a_prefix_set_in_any_order) {
 TEST(set_builder, refuses_members) {
   for (const refusal& edit : std::initializer_list<refusal>{
            {with_members(tag_sets, {"1,2"}), MAP_STATUS_INVALID_ARGS, "failed for tag-set"},
+           {with_members(tag_sets, {"$x"}), MAP_STATUS_INVALID_ARGS, "failed for tag-set"},
            {with_members(tag_sets, {"#1"}), MAP_STATUS_INVALID_ARGS, "failed for tag-set"},
            {with_members(tag_sets, {"1\n2"}), MAP_STATUS_INVALID_ARGS, "failed for tag-set"},
            {with_members(tag_sets, {"end-set"}), MAP_STATUS_INVALID_ARGS, "failed for tag-set"},
@@ -117,6 +121,9 @@ TEST(set_builder, refuses_a_prefix_set_that_it_cannot_write_whole) {
             MAP_STATUS_INVALID_ARGS, "without its masklength-range"},
            {config + "prefixes prefixes{" + deleted_prefix + "}", MAP_STATUS_INVALID_ARGS,
             "<prefixes> appearing twice"},
+           {"config{name=S mode!delete}", MAP_STATUS_DEVIATION, selective},
+           {"config{mode!remove=IPV4 name=S} prefixes{" + ten + "}", MAP_STATUS_DEVIATION,
+            selective},
            {"prefixes!delete", MAP_STATUS_DEVIATION, selective},
            {"prefixes{" + ten + "}", MAP_STATUS_INVALID_ARGS, "common_data_ptr is NULL"},
        }) {

@@ -12,7 +12,13 @@ namespace {
 
 using nodes = std::vector<const kzv::node*>;
 
-// All nodes at a path, without those that are deleted.
+bool is_unwritten(const kzv::node* node) {
+  const bool ours = kzv_map_do_these_match(node->ns, KZV_NS_ROUTING_POLICY) ||
+                    kzv_map_do_these_match(node->ns, KZV_NS_BGP_POLICY);
+  return kzv_map_is_request_delete(node) || (!ours && node->operation == KZV_MAP_OP_REPLACE);
+}
+
+// All nodes at a path, without those that are deleted, or replaced and of a third module.
 nodes written(const kzv::node& from, const std::string& path) {
   nodes level{&from};
   std::istringstream steps{path};
@@ -21,7 +27,7 @@ nodes written(const kzv::node& from, const std::string& path) {
     for (const kzv::node* parent : level) {
       std::ranges::copy(all_named(parent, name), std::back_inserter(next));
     }
-    std::erase_if(next, kzv_map_is_request_delete);
+    std::erase_if(next, is_unwritten);
     level = next;
   }
   return level;

@@ -75,6 +75,15 @@ TEST(command, takes_identities_there_and_back) {
                                      "bgp-types\">oc-bgp-types:NO_EXPORT</community-member>"));
 }
 
+TEST(command, takes_no_prefix_off_a_name) {
+  const string set =
+      "<tag-set xmlns:pt='http://openconfig.net/yang/policy-types'><name>pt:PS</name></tag-set>";
+  EXPECT_THAT(run(host + "to-native",
+                  request("<defined-sets><tag-sets>" + set + "</tag-sets></defined-sets>"))
+                  .output,
+              HasSubstr("<set-name>pt:PS</set-name>"));
+}
+
 TEST(command, picks_envelope_and_tree_by_kind) {
   EXPECT_TRUE(run(host + "to-native --kind get", request("")).output.starts_with("<filter "));
   EXPECT_THAT(run(host + "to-openconfig " + examples + "operational.xml").output,

@@ -163,8 +163,9 @@ TEST_F(walks, skip_what_a_mapper_skips) {
 }
 
 TEST_F(walks, go_through_the_instances_that_the_framework_stacks_up) {
-  answers["E"] = [this](kzv_map_ctx* ctx) {
-    parse("oc:one/name=1 oc:two/name=2", request->discarded, *request);
+  std::string instances = "oc:one/name=1 oc:two/name=2";
+  answers["E"] = [&](kzv_map_ctx* ctx) {
+    parse(instances, request->discarded, *request);
     return kzv_map_util_itree_stack_push(ctx, request->discarded.subtrees, 2,
                                          [](kzv_map_ctx* inner, kzv::node* instance, kzv::node*,
                                             uint32_t) { return record("f", inner, instance); });
@@ -175,6 +176,12 @@ TEST_F(walks, go_through_the_instances_that_the_framework_stacks_up) {
             "h(one,remove,all,mode1) "
             "f(two,remove) k(name) C0(two,remove,all,mode1) l(two,remove,all,mode1) "
             "h(two,remove,all,mode1)");
+
+  // The delete of a whole list keeps its mode to the end of its first walk of an empty entry.
+  instances = "oc:one oc:two";
+  EXPECT_THAT(walk("top!delete", KZV_MAP_KIND_EDIT),
+              AllOf(HasSubstr("E(top,remove,all,mode1) f(one,remove,all,mode1) "),
+                    HasSubstr("f(two,remove,all) k(top,remove,all,mode1)")));
 }
 
 TEST_F(walks, refuse_a_damaged_tree) {

@@ -94,9 +94,7 @@ status complete(const call& call, zeq_oc_stmnt_ctxt& record) {
 
 status add_piece(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
                  oczeq_pol_stmnt_type kind, uint32_t row) {
-  if (kind == KZV_ZEQ_OC_CONDN || kind == KZV_ZEQ_OC_ACTN) {
-    ZEQ_TRY(check_nothing_deleted(call.ctx, config));
-  }
+  ZEQ_TRY(check_nothing_deleted(call.ctx, config));
   ZEQ_TRY(render(call, config, record, kind, row));
   return record.statement_open() ? MAP_STATUS_OK : complete(call, record);
 }

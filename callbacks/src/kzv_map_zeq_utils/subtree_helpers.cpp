@@ -32,6 +32,15 @@ status count_pieces(const log_site& site, const tree_node& container, uint32_t& 
   return MAP_STATUS_OK;
 }
 
+// A foreign namesake counts only where the name has no other bearer.
+tree_node* last_named(const tree_node& parent, const char* name) {
+  tree_node* last = nullptr;
+  for (tree_node& child : children(parent)) {
+    if (last ? stands_for(child, name) : is_named(child, name)) last = &child;
+  }
+  return last;
+}
+
 // The layout of a node is the framework's business, so only the framework may copy one.
 status exchange(const log_site& site, tree_node& first, tree_node& second) {
   auto* spare =
@@ -55,7 +64,9 @@ status kzv_zeq_get_subtree_count(kzv_map_ctx* ctx, tree_node* node, const char* 
   if (!node || !tag || !count || !child) {
     return ZEQ_FAIL(trace, MAP_STATUS_INVALID_ARGS, "ERR:" COUNT "Invalid Argument Found !!");
   }
-  const status found = kzv_map_datatree_get_subtree(node, child, tag, option1, option2);
+  status found = kzv_map_datatree_get_subtree(node, child, tag, option1, option2);
+  // The framework has gone by the name alone.
+  if (found == MAP_STATUS_OK && !(*child = find_child(*node, tag))) found = MAP_STATUS_INVALID_ARGS;
   if (found == MAP_STATUS_OK) return count_pieces(trace, **child, *count);
   if (found != MAP_STATUS_INVALID_ARGS) {
     return ZEQ_FAIL(trace, found, "ERR:" COUNT "kzv_map_datatree_get_subtree failed !!");
@@ -75,12 +86,8 @@ status kzv_zeq_subtree_sibling_swap(kzv_map_ctx* ctx, tree_node* node, const cha
     return ZEQ_FAIL(trace, MAP_STATUS_NO_SUBTREE, SWAP "Failed to get subtrees");
   }
   ZEQ_TRY(check_names(trace, children(*node), SWAP));
-  tree_node* early = nullptr;
-  tree_node* late = nullptr;
-  for (tree_node& child : children(*node)) {
-    if (is_named(child, first)) early = &child;
-    if (is_named(child, second)) late = &child;
-  }
+  tree_node* early = last_named(*node, first);
+  tree_node* late = last_named(*node, second);
   return early && late && early > late ? exchange(trace, *early, *late) : MAP_STATUS_OK;
 }
 
@@ -94,14 +101,18 @@ bool has_content(const tree_node* node) {
   return node && !is_deleted(*node) && !children(*node).empty();
 }
 
-bool looks_like_piece(const tree_node& node) {
-  return is_named(node, "config") || is_bgp_container(node) || find_child(node, "config");
+const tree_node* find_below(const tree_node& parent, node_test* test) {
+  if (is_deleted(parent)) return nullptr;
+  for (const tree_node& child : children(parent)) {
+    if (const tree_node* found = test(child) ? &child : find_below(child, test)) return found;
+  }
+  return nullptr;
 }
 
 entry_tally tally_entries(const tree_node& container, const char* list) {
   entry_tally tally;
   for (const tree_node& entry : children(container)) {
-    if (is_named(entry, list)) ++(is_deleted(entry) ? tally.deleted : tally.written);
+    if (stands_for(entry, list)) ++(is_deleted(entry) ? tally.deleted : tally.written);
   }
   return tally;
 }

@@ -24,9 +24,11 @@ status check_names(const log_site& site, std::span<const tree_node> nodes, const
 // The node is there, is not deleted, and has children.
 bool has_content(const tree_node* node);
 
-// The node has the shape of a condition or an action: a config, a container with one, or a BGP
-// container, whose own children are the pieces.
-bool looks_like_piece(const tree_node& node);
+using node_test = bool(const tree_node& node);
+
+// The first node at any depth that passes `test`, or null. What a deleted node holds is passed
+// over.
+const tree_node* find_below(const tree_node& parent, node_test* test);
 
 struct entry_tally {
   uint32_t written = 0;

@@ -63,12 +63,12 @@ bool zeq_is_well_known_community(const char* text) {
 
 bool has_parameter(const char* text) { return kzv_map_does_it_have(text, "$"); }
 
-// Where a set's name is expected, "(" would begin an inline set.
-bool is_word(const char* value) { return is_free_of(value, " ") && *value != '('; }
+// "$" would begin a parameter and, where a set's name is expected, "(" an inline set.
+bool is_word(const char* value) { return is_free_of(value, " $") && *value != '('; }
 
 // Alone on the last line of a set, "end-set" would close it.
 bool is_member(const char* value) {
-  return is_free_of(value, " ,()") && *value != '#' && !kzv_map_do_these_match(value, "end-set");
+  return is_free_of(value, " $,()") && *value != '#' && !kzv_map_do_these_match(value, "end-set");
 }
 
 bool is_quotable(const char* value) { return is_free_of(value, "'"); }
