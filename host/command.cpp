@@ -63,6 +63,16 @@ void explain_refusal(std::ostream& messages, const kzv::request& request, uint32
   if (request.deviation) messages << speaker << request.deviation << '\n';
 }
 
+void warn_of_gaps(std::ostream& messages, const kzv::request& request) {
+  for (const std::string& key : request.withdrawn_keys) {
+    messages << speaker << "warning: policy '" << key << "' cannot be translated and is left out\n";
+  }
+  for (const auto& [list, key] : request.incomplete_entries) {
+    messages << speaker << "warning: " << list << " '" << key
+             << "' cannot be translated and is answered without its members\n";
+  }
+}
+
 std::string_view envelope_of(const arguments& given) {
   if (given.way == direction::to_openconfig) return "data";
   return given.kind == KZV_MAP_KIND_EDIT ? "config" : "filter";
@@ -99,9 +109,7 @@ exit_status map_document(std::span<const kzv_map_reg> trees, const arguments& gi
     messages << errors;
     return exit_refused;
   }
-  for (const std::string& key : request.withdrawn_keys) {
-    messages << speaker << "warning: policy '" << key << "' cannot be translated and is left out\n";
-  }
+  warn_of_gaps(messages, request);
   write_xml(output, request.output, envelope_of(given));
   return exit_mapped;
 }

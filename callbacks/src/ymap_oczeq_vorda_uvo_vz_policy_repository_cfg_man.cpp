@@ -42,11 +42,12 @@ status map_policy_text(const call& call) {
   return MAP_STATUS_OK;
 }
 
+// Only lack of memory stops the walk here: it may leave a set with some of its members.
 status map_set_text(const call& call, vz_zeq_set_id id, const char* noun) {
-  if (kzv_zeq_vz_set_data_to_oc(call.ctx, call.node, call.out, id) != MAP_STATUS_OK) {
-    ZEQ_ERR(call, "ERR:VZZEQ:REV:SET: kzv_zeq_vz_set_data_to_oc failed for %s !!!", noun);
-  }
-  return MAP_STATUS_OK;
+  const status result =
+      ZEQ_LOG_FAILURE(call, kzv_zeq_vz_set_data_to_oc(call.ctx, call.node, call.out, id),
+                      "ERR:VZZEQ:REV:SET: kzv_zeq_vz_set_data_to_oc failed for %s !!!", noun);
+  return result == MAP_STATUS_NO_MEMORY ? result : MAP_STATUS_OK;
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ uint32_t kzv_map_datatree_get_subtree(const brel_kzv_datatree* node, brel_kzv_da
                                       const char* tag, uint64_t option1, uint64_t option2);
 // Takes an entry out of the answer. Later adds for it neither revive it nor reach its neighbour.
 uint32_t kzv_map_datatree_remove_last_subtree(kzv_map_ctx* ctx, brel_kzv_datatree* entry);
+// Has the response warn that the entry being walked is answered without its content.
+uint32_t kzv_map_report_incomplete_entry(kzv_map_ctx* ctx);
 // The value of a key of the entry of `list_path` that is being walked.
 uint32_t kzv_map_get_node_info(kzv_map_ctx* ctx, const char* list_path, const char* key,
                                const char** value);

@@ -165,3 +165,14 @@ uint32_t kzv_map_datatree_remove_last_subtree(kzv_map_ctx* ctx, node* entry) {
   owner.withdrawn_keys.push_back(kzv::walked_key(owner));
   return MAP_STATUS_OK;
 }
+
+// A deleted entry would have had no content anyway.
+uint32_t kzv_map_report_incomplete_entry(kzv_map_ctx* ctx) {
+  request& owner = request::of(ctx);
+  if (owner.hierarchy.empty()) return MAP_STATUS_INVALID_ARGS;
+  const node* entry = owner.hierarchy.back().where;
+  if (!kzv_map_is_request_delete(entry)) {
+    owner.incomplete_entries.push_back({entry->name, kzv::walked_key(owner)});
+  }
+  return MAP_STATUS_OK;
+}

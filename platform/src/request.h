@@ -43,6 +43,11 @@ class request : public kzv_map_req {
     std::vector<std::string_view> mirrored_lists = {};  // of the operational model, opened for it
   };
 
+  struct entry_name {
+    std::string list;
+    std::string key;
+  };
+
   // The entry of that list which is being walked, or null.
   ancestor* walked_entry(std::string_view list_name);
 
@@ -55,7 +60,8 @@ class request : public kzv_map_req {
   node discarded{};  // takes the adds for deleted and withdrawn entries
   std::vector<ancestor> hierarchy;
   std::vector<kzv_map_itree_frame> instance_stack;
-  std::vector<std::string> withdrawn_keys;  // of the entries taken out of the answer
+  std::vector<std::string> withdrawn_keys;     // of the entries taken out of the answer
+  std::vector<entry_name> incomplete_entries;  // answered without their content
   bool error_path_reported = false;
 
  private:

@@ -66,12 +66,14 @@ TEST(memory_faults, never_change_operational_state) {
                        KZV_MAP_KIND_GET, expect_all_or_failure);
 }
 
-TEST(memory_faults, never_cut_a_stored_policy_short) {
+TEST(memory_faults, never_cut_a_stored_policy_or_set_short) {
   constexpr char policies[] = "routing-policy/policy-definitions";
+  constexpr char sets[] = "routing-policy/defined-sets";
   fail_each_allocation(
       example_file("native-config.xml"), host::direction::to_openconfig, KZV_MAP_KIND_GET,
       [&](uint32_t status, const kzv::request& request, const kzv::request& sound) {
         if (status != MAP_STATUS_OK) return;
+        EXPECT_EQ(print(*find(request.output, sets)), print(*find(sound.output, sets)));
         if (const kzv::node* answered = find(request.output, policies)) {
           EXPECT_EQ(print(*answered), print(*find(sound.output, policies)));
         } else {

@@ -31,7 +31,11 @@ TEST(policy_parser, finds_the_statements) {
            {framed("drop\n#statement-name id-1\ndone\n#statement-name id-2"),
             named("id-3", drops) + " " + named("id-1", accepts) + " " + named("id-2")},
            {"# no header\nif apply A then\ndrop\nendif\nend-policy", named("id-1", if_a + drops)},
-           {framed("pass\ndrop"), named("id-1", drops)},
+           {"route-policy P($a, $b) # why\ndrop\nend-policy", named("id-1", drops)},
+           {"route-policy P ( $a )\ndrop\nend-policy", named("id-1", drops)},
+           {framed("if apply A then # and not B or C\ndrop\nendif"), named("id-1", if_a + drops)},
+           {framed("pass\ndrop\ndrop"), named("id-1", drops)},
+           {framed("done\npass\ndone"), named("id-1", accepts)},
        }) {
     const auto request = read(text.given);
     EXPECT_THAT(request->withdrawn_keys, IsEmpty()) << text.given;
@@ -66,6 +70,8 @@ TEST(policy_parser, reads_every_condition) {
             bgp + "config{med-eq=1 origin-eq=INCOMPLETE local-pref-eq=2 route-type=INTERNAL}"},
            {"next-hop in ( a , b,c ) and med eq 1",
             bgp + "config{next-hop-in=a next-hop-in=b next-hop-in=c med-eq=1}"},
+           {"next-hop in (192.0.2.1 2001:db8::1)",
+            bgp + "config{next-hop-in=192.0.2.1 next-hop-in=2001:db8::1}"},
        }) {
     EXPECT_EQ(read(framed("if " + condition.given + " then\nendif"))
                   ->answer(statements_path + std::string{"/statement/conditions"}),
@@ -84,6 +90,9 @@ TEST(policy_parser, reads_every_action) {
            {"set community ( 1:1, no-export ) additive",
             "set-community{inline/config{communities=1:1 communities=NO_EXPORT@bgp-types} "
             "config{method=INLINE options=ADD}}"},
+           {"set community (no-export\t1:1)",
+            "set-community{inline/config{communities=NO_EXPORT@bgp-types communities=1:1} "
+            "config{method=INLINE options=REPLACE}}"},
            {"delete community in C\nset extcommunity rt E",
             "set-community{reference/config/community-set-ref=C config{method=REFERENCE "
             "options=REMOVE}} "
@@ -129,8 +138,16 @@ TEST(policy_parser, leaves_out_a_policy_of_another_shape) {
        }) {
     expect_left_out(framed(body));
   }
-  for (const char* text :
-       {"route-policy P", "route-policy P\npass\n", "route-policy P\nend-policy\ndrop\n"}) {
+  for (const char* text : {
+           "route-policy P",
+           "route-policy P\npass\n",
+           "route-policy P\nend-policy\ndrop\n",
+           "if destination in C then\ndone\nendif\nend-policy",
+           "#statement-name a\ndrop\nend-policy",
+           "route-policy\nend-policy",
+           "route-policy P drop\nend-policy",
+           "# why\nroute-policy P($a) drop\nend-policy",
+       }) {
     expect_left_out(text);
   }
 }
@@ -155,6 +172,7 @@ TEST(policy_parser, leaves_out_a_policy_with_another_condition) {
            "route-type is external",
            "next-hop in (10.0.0.0/8)",
            "next-hop in (a, b/8)",
+           "next-hop in (192.0.2.1 eq 32)",
            "next-hop in (a",
            "next-hop in ()",
            "next-hop in A",
@@ -179,6 +197,9 @@ TEST(policy_parser, leaves_out_a_policy_with_another_action) {
            "prepend as-path most-recent 2",
            "set community (1:1, internet)",
            "set community (1:1 additive",
+           "delete community in (uvo-regex '_64496:.*_')",
+           "delete community in (uvo-regex'_1{1,2}:1_')",
+           "delete community in (1:1, 2:1 .. 2:9)",
            "set community C extra",
            "delete community in C additive",
            "set extcommunity rt (65536.1:1)",
@@ -187,7 +208,8 @@ TEST(policy_parser, leaves_out_a_policy_with_another_action) {
            "prepend as-path 1\nprepend as-path 2",
            "set med +1\nset med +1",
            "drop\npass",
-           "done\nset med 1",
+           "done\ndrop",
+           "done\npass\nset med 1",
        }) {
     expect_left_out(framed(action));
   }

@@ -3,14 +3,15 @@
 namespace test {
 namespace {
 
-std::string entry_of(const set_kind& kind, const std::string& text) {
+std::string entry_of(const set_kind& kind, const std::string& text, size_t warnings = 0) {
   const auto request = to_openconfig(kind.stored(text));
   EXPECT_EQ(request->status, MAP_STATUS_OK);
+  EXPECT_EQ(request->incomplete_entries.size(), warnings) << text;
   return request->answer("routing-policy/defined-sets/" + kind.oc_list);
 }
 
-std::string read(const set_kind& kind, const std::string& lines) {
-  return entry_of(kind, kind.keyword + " S\n" + lines + "\nend-set\n");
+std::string read(const set_kind& kind, const std::string& lines, size_t warnings = 0) {
+  return entry_of(kind, kind.keyword + " S\n" + lines + "\nend-set\n", warnings);
 }
 
 std::string holding(const set_kind& kind, std::initializer_list<std::string> members) {
@@ -53,19 +54,21 @@ TEST(set_parser, reads_each_kind_of_member) {
 
 TEST(set_parser, does_not_count_on_line_feeds) {
   for (const char* text :
-       {"tag-set S\n1,\n2\nend-set", "\ntag-set S\n\n 1,\n \t\n # no\n 2\n\nend-set\n\n"}) {
+       {"tag-set S\n1,\n2\nend-set", "\ntag-set S\n\n 1,\n \t\n # no\n 2\n\nend-set\n\n",
+        "# why\ntag-set\tS # so\n1,\n2\nend-set", "# no header\n1,\n2\nend-set"}) {
     EXPECT_EQ(entry_of(tag_sets, text), holding(tag_sets, {"1", "2"}));
   }
   const auto empty = to_openconfig(tag_sets.stored("tag-set S\nend-set"));
   EXPECT_EQ(empty->answer("routing-policy/defined-sets/tag-sets/tag-set"), holding(tag_sets, {}));
   EXPECT_EQ(empty->errors, "");
+  EXPECT_THAT(empty->incomplete_entries, IsEmpty());
 }
 
 TEST(set_parser, gives_a_set_all_its_members_or_none) {
   const auto expect_none = [](const set_kind& kind, const std::string& good,
                               std::initializer_list<const char*> lines) {
     for (const char* line : lines) {
-      EXPECT_EQ(read(kind, good + ",\n" + line), holding(kind, {})) << line;
+      EXPECT_EQ(read(kind, good + ",\n" + line, 1), holding(kind, {})) << line;
     }
   };
   expect_none(prefix_sets, "::/0",
@@ -77,7 +80,12 @@ TEST(set_parser, gives_a_set_all_its_members_or_none) {
   expect_none(
       as_path_sets, "uvo-regex 'a'",
       {"length ge 3", "uvo-regex 'b', uvo-regex 'c'", "uvo-regex b", "uvo-regex b # was '.*'"});
-  EXPECT_EQ(entry_of(tag_sets, "tag-set S\n1,\n2\n"), holding(tag_sets, {}));
+  for (const char* text : {"tag-set S\n1,\n2\n", "1,\n2\nend-set", "tag-set S 1,\n2\nend-set",
+                           "tag-set S (1)\n2\nend-set", "# why\ntag-set\n2\nend-set"}) {
+    EXPECT_EQ(entry_of(tag_sets, text, 1), holding(tag_sets, {}));
+  }
+  EXPECT_EQ(entry_of(ext_community_sets, "extcommunity-set soo S\n1:1\nend-set", 1),
+            holding(ext_community_sets, {}));
 }
 
 TEST(set_parser, can_leave_out_the_copies_under_config) {

@@ -22,7 +22,10 @@ size_t count_meanings(const kzv::node& node) {
 
 // The same count for a line of the text. Actions that a later line may overrule are not in it.
 size_t count_meanings(const words& line) {
-  if (line[0] == "if") return 1 + static_cast<size_t>(std::ranges::count(line, "and"));
+  if (line[0] == "if") {
+    return 1 +
+           static_cast<size_t>(std::count(line.begin(), std::ranges::find(line, "then"), "and"));
+  }
   if (line[0] == "set") {
     return line[1] == "community" || line[1] == "extcommunity" || line[1] == "med";
   }

@@ -1,4 +1,5 @@
-// Any text as a stored set of each kind: the answer has a member for every member line, or none.
+// Any text as a stored set of each kind: the answer has a member for every member line, or none and
+// a warning.
 #include "tests/fuzz/target.h"
 
 namespace fuzz {
@@ -14,7 +15,9 @@ void check_as(const test::set_kind& kind, const std::string& text) {
   const auto members = kind.oc_member.empty()
                            ? all_named(test::find(*set, "prefixes"), "prefix")
                            : all_named(test::find(*set, "config"), kind.oc_member);
-  REQUIRE(members.empty() || members.size() + 1 == body_of(text, kind.keyword).size());
+  REQUIRE(request.incomplete_entries.empty()
+              ? members.size() + 1 == body_of(text, kind.keyword).size()
+              : members.empty());
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ std::vector<words> body_of(const std::string& text, const std::string& keyword,
                            const std::string& marker) {
   const auto is_comment = [](const words& line) { return line[0].starts_with('#'); };
   std::vector<words> lines = lines_of(text);
-  if (lines.empty()) return lines;
-  auto header = std::ranges::find_if_not(lines, is_comment);
-  if (header == lines.end() || header->front() != lines_of(keyword)[0][0]) header = lines.begin();
-  lines.erase(lines.begin(), header + 1);
+  const auto header = std::ranges::find_if_not(lines, is_comment);
+  if (header != lines.end() && header->front() == lines_of(keyword)[0][0]) {
+    lines.erase(lines.begin(), header + 1);
+  }
   std::erase_if(
       lines, [&](const words& line) { return is_comment(line) && !line[0].starts_with(marker); });
   return lines;

@@ -26,7 +26,8 @@ using words = std::vector<std::string>;
 // The words of each line that is not blank.
 std::vector<words> lines_of(const std::string& text);
 
-// The lines after the header, without comments. `marker` begins the comments that count.
+// The lines after the header, if there is one, without comments. `marker` begins the comments that
+// count.
 std::vector<words> body_of(const std::string& text, const std::string& keyword,
                            const std::string& marker = "\n");
 

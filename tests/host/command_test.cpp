@@ -104,6 +104,15 @@ TEST(command, warns_of_a_policy_left_out_and_logs_on_demand) {
   EXPECT_THAT(run(command + " -vv").messages, HasSubstr("TRC: kzv_zeq_vz_policy_data_to_oc:"));
 }
 
+TEST(command, warns_of_a_set_without_its_members) {
+  const finished answer = run("sed 's/64500:80/64500:*/' " + examples + "native-config.xml | " +
+                              host + "to-openconfig");
+  EXPECT_EQ(answer.exit_status, 0);
+  EXPECT_THAT(answer.messages,
+              testing::EndsWith("left out\noczeq-map: warning: community-set 'BACKUP' cannot be "
+                                "translated and is answered without its members\n"));
+}
+
 TEST(command, explains_a_refusal_and_prints_nothing) {
   for (const example& refused : std::initializer_list<example>{
            {"<odd/>",

@@ -18,6 +18,7 @@ struct action : call {
   const char* line;  // whole only up to the end of the opening
   words rest;
   stmnt_action_flags& flags;
+  const char* result;
   tree_node* actions = nullptr;
 };
 
@@ -49,13 +50,18 @@ status add_bgp_leaf(action& current, const char* path, const char* value,
 
 // ---- Results and BGP attributes
 
-status add_result(const action& current, const char* result) {
+constexpr char accept_route[] = "ACCEPT_ROUTE";
+constexpr char reject_route[] = "REJECT_ROUTE";
+
+status read_result(action& current) {
   return oc_output{current.ctx, current.out, KZV_NS_ROUTING_POLICY}.add(
-      ZEQ_STATEMENT_PATH "/actions/config/policy-result", result);
+      ZEQ_STATEMENT_PATH "/actions/config/policy-result", current.result);
 }
 
-status read_accept(action& current) { return add_result(current, "ACCEPT_ROUTE"); }
-status read_reject(action& current) { return add_result(current, "REJECT_ROUTE"); }
+status read_final_result(action& current) {
+  current.flags.final_result = current.result;
+  return read_result(current);
+}
 
 status read_prepend(action& current) {
   const char* asn = current.rest.next();
@@ -180,12 +186,13 @@ struct action_form {
   const char* opening;
   status (*read)(action& current);
   bool stmnt_action_flags::*once = nullptr;
+  const char* result = nullptr;
 };
 
 constexpr action_form action_forms[] = {
-    {"done", read_accept, &stmnt_action_flags::final_result_seen},
-    {"pass", read_accept},
-    {"drop", read_reject, &stmnt_action_flags::final_result_seen},
+    {"done", read_final_result, nullptr, accept_route},
+    {"pass", read_result, nullptr, accept_route},
+    {"drop", read_final_result, nullptr, reject_route},
     {"prepend as-path ", read_prepend, &stmnt_action_flags::prepend_seen},
     {"set community ", read_set<communities>, &stmnt_action_flags::comm_action_seen},
     {"delete community in ", read_delete<communities>, &stmnt_action_flags::comm_action_seen},
@@ -202,10 +209,12 @@ status read_action(const call& call, char* line, stmnt_action_flags& flags) {
   for (const action_form& form : action_forms) {
     char* rest = after_opening(line, form.opening);
     if (!rest) continue;
-    if (flags.final_result_seen || (form.once && std::exchange(flags.*form.once, true))) {
+    // A line that is never run may only repeat the result.
+    const bool misleads = flags.final_result && form.result != flags.final_result;
+    if (misleads || (form.once && std::exchange(flags.*form.once, true))) {
       return ZEQ_STATEMENT_UNSUPPORTED;
     }
-    action current{call, line, words{rest}, flags};
+    action current{call, line, words{rest}, flags, form.result};
     ZEQ_TRY(form.read(current));
     return expect_end(current);
   }

@@ -12,7 +12,7 @@ struct stmnt_action_flags {
   bool ext_comm_action_seen = false;
   bool prepend_seen = false;
   bool med_seen = false;
-  bool final_result_seen = false;  // no later line is ever run
+  const char* final_result = nullptr;  // of "done" or "drop", after which no line is ever run
 };
 
 // Splits `line` in place.

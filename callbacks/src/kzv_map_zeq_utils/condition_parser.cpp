@@ -200,7 +200,7 @@ status kzv_zeq_route_policy_condition_iter(kzv_map_ctx* ctx, tree_node* out, cha
       return ZEQ_STATEMENT_UNSUPPORTED;
     }
   }
-  if (!rest.next()) return MAP_STATUS_OK;
+  if (rest.at_end()) return MAP_STATUS_OK;
   return ZEQ_FAIL(trace, ZEQ_STATEMENT_UNSUPPORTED, CONDITION_ITER "Words after then!");
 }
 

@@ -137,6 +137,11 @@ status kzv_zeq_vz_get_formatted_set_value(kzv_map_ctx* ctx, char* set_line_str,
 
 // ---- The text
 
+status refuse_format(const log_site& site) {
+  return ZEQ_FAIL(site, MAP_STATUS_NO_SUBTREE,
+                  "ERR:" SET_DATA "Set data line (set_line_str) is not in right format !!");
+}
+
 // The next line that is no comment. It is empty at the end of the text.
 status read_line(const log_site& site, std::string_view& rest, text& line) {
   while (take_line(rest, line)) {
@@ -149,7 +154,8 @@ status read_line(const log_site& site, std::string_view& rest, text& line) {
 // A text that stops before "end-set", or goes on after it, is not one whole set.
 status read_members(const log_site& site, std::string_view rest, zeq_set_leaf_desc& set) {
   text line{"kzv_tokenize_and_get_dup_token"};
-  skip_header(rest, kzv_zeq_oc_set_name_str[set.is_prefix_pair() ? KZV_ZEQ_SET_PREFIX : set.id]);
+  const char* keyword = kzv_zeq_oc_set_name_str[set.is_prefix_pair() ? KZV_ZEQ_SET_PREFIX : set.id];
+  if (!take_header(rest, keyword, header_form::name)) return refuse_format(site);
   ZEQ_TRY(read_line(site, rest, line));
   while (!line.empty() && !consists_of(line.c_str(), "end-set")) {
     const status result = kzv_zeq_vz_get_formatted_set_value(site.ctx, line.data(), set);
@@ -159,9 +165,7 @@ status read_members(const log_site& site, std::string_view rest, zeq_set_leaf_de
   }
   const bool closed = !line.empty();
   ZEQ_TRY(read_line(site, rest, line));
-  if (closed && line.empty()) return MAP_STATUS_OK;
-  return ZEQ_FAIL(site, MAP_STATUS_NO_SUBTREE,
-                  "ERR:" SET_DATA "Set data line (set_line_str) is not in right format !!");
+  return closed && line.empty() ? MAP_STATUS_OK : refuse_format(site);
 }
 
 // ---- The answer
@@ -232,6 +236,7 @@ status write_mode(const call& call, const char* mode) {
 status read_set(const call& call, vz_zeq_set_id id) {
   zeq_set_leaf_desc set{id};
   const status result = read_members(call, call.node->value, set);
+  if (result != MAP_STATUS_OK) kzv_map_report_incomplete_entry(call.ctx);
   if (result == ZEQ_STATEMENT_UNSUPPORTED) {
     return ZEQ_FAIL(call, MAP_STATUS_OK, "ERR:" SET_DATA "Unsupported member; the set gets none");
   }

@@ -5,7 +5,8 @@
 
 namespace oczeq {
 
-// A set with a member that OpenConfig cannot say gets no members, and success is answered.
+// A set with a member that OpenConfig cannot say gets no members, and success is answered. The
+// framework is told of every set whose text cannot be read.
 extern "C" ZEQ_EXPORT status kzv_zeq_vz_set_data_to_oc(kzv_map_ctx* ctx, tree_node* leaf,
                                                        tree_node* out, vz_zeq_set_id id);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "kzv_map_zeq_utils/validators.h"
+
 namespace oczeq {
 namespace {
 
@@ -14,6 +16,47 @@ void skip_blank_lines(std::string_view& position) {
     std::string_view line = take_token(ahead, "\n");
     if (!take_token(line, blanks).empty()) return;
   }
+}
+
+std::string_view take_filled_line(std::string_view& position) {
+  skip_blank_lines(position);
+  return take_token(position, "\n");
+}
+
+std::string_view first_word(std::string_view line) { return take_token(line, blanks); }
+
+bool ends_line(std::string_view rest) {
+  return first_word(rest).empty() || first_word(rest).starts_with('#');
+}
+
+bool is_header(std::string_view line, std::string_view keyword, header_form form) {
+  while (!keyword.empty()) {
+    if (take_token(keyword, blanks) != take_token(line, blanks)) return false;
+  }
+  std::string_view rest = line;
+  const std::string_view name = take_token(rest, blanks);
+  if (name.empty() || name.starts_with('(')) return false;
+  if (ends_line(rest)) return true;
+
+  const bool opens = name.find('(') != name.npos || first_word(rest).starts_with('(');
+  const size_t close = line.find(')');
+  return form == header_form::name_and_parameters && opens && close != line.npos &&
+         ends_line(line.substr(close + 1));
+}
+
+// Blanks may stand for the commas between plain members, but "192.0.2.1 eq 32" is one member, and
+// so is whatever stands in quotes.
+bool splits_into_members(std::string_view list) {
+  if (list.find('\'') != list.npos) return false;
+  while (!list.empty()) {
+    std::string_view piece = take_token(list, ",");
+    std::string_view word = take_token(piece, blanks);
+    if (first_word(piece).empty()) continue;
+    for (; !word.empty(); word = take_token(piece, blanks)) {
+      if (!is_plain_member(word)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -44,16 +87,14 @@ bool take_line(std::string_view& position, text& line) {
   return kzv_tokenize_and_get_dup_token(position, "\n", line);
 }
 
-void skip_header(std::string_view& position, std::string_view keyword) {
-  const auto take_first_word = [](std::string_view& rest) {
-    skip_blank_lines(rest);
-    std::string_view line = take_token(rest, "\n");
-    return take_token(line, blanks);
-  };
-  std::string_view word = take_first_word(position);
+bool take_header(std::string_view& position, std::string_view keyword, header_form form) {
+  std::string_view line = take_filled_line(position);
+  const bool commented = first_word(line).starts_with('#');
   std::string_view ahead = position;
-  while (word.starts_with('#')) word = take_first_word(ahead);
-  if (word == take_token(keyword, blanks)) position = ahead;
+  while (first_word(line).starts_with('#')) line = take_filled_line(ahead);
+  if (first_word(line) != first_word(keyword)) return commented;
+  position = ahead;
+  return is_header(line, keyword, form);
 }
 
 void squeeze_blanks(char* line) {
@@ -105,7 +146,7 @@ bool words::take_list(words& members) {
   if (!at_list()) return false;
   char* inside = start() + 1;
   char* close = std::strpbrk(inside, "()");
-  if (!close || *close != ')') return false;
+  if (!close || *close != ')' || !splits_into_members({inside, close})) return false;
   *close = '\0';
   rest_ = close + 1;
   members = words{inside, blanks_and_commas};

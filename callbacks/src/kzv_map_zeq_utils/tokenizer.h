@@ -21,9 +21,12 @@ std::string_view take_token(std::string_view& position, std::string_view delimit
 // Passes over empty and blank lines.
 [[nodiscard]] bool take_line(std::string_view& position, text& line);
 
-// Takes the first line, whatever it says, or the line that begins with `keyword` if only comments
-// stand before it.
-void skip_header(std::string_view& position, std::string_view keyword);
+enum class header_form { name, name_and_parameters };
+
+// Takes the header: `keyword`, a name and at most a comment. Comments may stand before it, or in
+// its place. False when the text begins otherwise, since its first line would then be lost.
+[[nodiscard]] bool take_header(std::string_view& position, std::string_view keyword,
+                               header_form form);
 
 // After the indentation, turns every run of blanks into one space, in place.
 void squeeze_blanks(char* line);
@@ -58,7 +61,8 @@ class words {
 
   bool at_list() const;
 
-  // Takes "(a, b)" and gives its members. False for a list that is unclosed, nested or empty.
+  // Takes "(a, b)" and gives its members. False for a list that is unclosed, nested or empty, or
+  // has a member that splitting would cut up.
   [[nodiscard]] bool take_list(words& members);
 
  private:

@@ -61,6 +61,12 @@ bool zeq_is_well_known_community(const char* text) {
                              [&](const char* name) { return kzv_map_does_it_have(text, name); });
 }
 
+bool is_plain_member(std::string_view word) {
+  const bool numeric = word.find_first_not_of("0123456789abcdefABCDEF.:") == word.npos;
+  return (numeric && word.find(':') != word.npos) || has_shape(word, "#.#.#.#") ||
+         std::ranges::count(named_communities, word, &term::native) != 0;
+}
+
 bool has_parameter(const char* text) { return kzv_map_does_it_have(text, "$"); }
 
 // "$" would begin a parameter and, where a set's name is expected, "(" an inline set.

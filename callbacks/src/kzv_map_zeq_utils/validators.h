@@ -24,6 +24,9 @@ ZEQ_EXPORT bool zeq_is_well_known_community(const char* text);
 // The whole value has the shape, in which # stands for one or more digits.
 bool has_shape(std::string_view value, std::string_view shape);
 
+// An address, or a community as it stands in a native list.
+bool is_plain_member(std::string_view word);
+
 bool has_parameter(const char* text);
 
 // What may be copied into a text without becoming part of its syntax: as a word of a line, as a
