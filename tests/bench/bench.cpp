@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -21,7 +22,9 @@ namespace {
 using std::string;
 using command = std::vector<string>;
 
-constexpr int repeats = 5;
+// Odd, so that a median is one of the ratios.
+constexpr int pairs = 15;
+constexpr int pairs_for_growth = 5;
 constexpr size_t growth = 10;
 
 struct cost {
@@ -51,74 +54,97 @@ cost run_once(command words, const string& output) {
   return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-// The fastest run is the one least disturbed.
-cost measure(const command& words) {
-  std::vector<cost> runs(repeats);
-  std::ranges::generate(runs, [&] { return run_once(words, "/dev/null"); });
-  return std::ranges::min(runs, {}, &cost::seconds);
+struct comparison {
+  std::vector<double> time, memory;  // sorted ratios
+};
+
+// A machine's speed drifts, so each run is set only against the reference's run just before it.
+comparison compare(const command& reference, const command& subject, int count) {
+  comparison ratios;
+  while (count-- > 0) {
+    const cost base = run_once(reference, "/dev/null");
+    const cost taken = run_once(subject, "/dev/null");
+    ratios.time.push_back(taken.seconds / base.seconds);
+    ratios.memory.push_back(taken.mebibytes / base.mebibytes);
+  }
+  std::ranges::sort(ratios.time);
+  std::ranges::sort(ratios.memory);
+  return ratios;
+}
+
+void print(const char* label, const std::vector<double>& sorted) {
+  std::printf("   %s %.2f (%.2f-%.2f)", label, sorted[sorted.size() / 2], sorted.front(),
+              sorted.back());
 }
 
 void require_whole(const string& file, const bench::workload& load, size_t count) {
-  std::ifstream document{file};
-  size_t found = 0;
-  for (string line; std::getline(document, line);) found += line.find(load.item) != line.npos;
-  if (found != count) throw std::runtime_error(file + " holds " + std::to_string(found) + " items");
+  for (const auto& [tag, times] : load.whole) {
+    std::ifstream document{file};
+    size_t found = 0;
+    for (string line; std::getline(document, line);) found += line.find(tag) != line.npos;
+    if (found != count * times)
+      throw std::runtime_error(file + " holds " + std::to_string(found) + " of " + tag);
+  }
 }
 
 struct road {
-  string name;
-  cost taken;
+  const char* name;
+  command words;
 };
 
-struct result {
-  cost xmllint;
-  std::vector<road> roads;
-};
-
-result measure_roads(const string& host, const string& folder, const bench::workload& load,
-                     size_t count) {
-  const string openconfig = folder + "/openconfig.xml";
-  const string native = folder + "/native.xml";
-  const string answer = folder + "/answer.xml";
-  const auto read_back = [&] {
-    run_once({host, "to-openconfig", native}, answer);
-    require_whole(answer, load, count);
-    return measure({host, "to-openconfig", native});
-  };
+// Writes the documents, whose names begin with `stem`, and sees that they are answered whole. The
+// first road's is the OpenConfig document.
+std::vector<road> prepare(const string& host, const string& stem, const bench::workload& load,
+                          size_t count) {
+  const string openconfig = stem + "openconfig.xml";
+  const string native = stem + "native.xml";
+  const string operational = stem + "operational.xml";
+  const string answer = stem + "answer.xml";
+  std::vector<road> roads{{"to native", {host, "to-native", openconfig}},
+                          {"and back", {host, "to-openconfig", native}}};
   bench::write_document(openconfig, load.openconfig, count);
-  run_once({host, "to-native", openconfig}, native);
-  result all{measure({"xmllint", openconfig}),
-             {{"to native", measure({host, "to-native", openconfig})}, {"and back", read_back()}}};
+  run_once(roads.front().words, native);
   if (load.operational) {
-    bench::write_document(native, *load.operational, count);
-    all.roads.push_back({"as state", read_back()});
+    bench::write_document(operational, *load.operational, count);
+    roads.push_back({"as state", {host, "to-openconfig", operational}});
   }
-  for (const string& file : {openconfig, native, answer}) std::filesystem::remove(file);
-  return all;
+  for (const road& back : std::span{roads}.subspan(1)) {
+    run_once(back.words, answer);
+    require_whole(answer, load, count);
+  }
+  std::filesystem::remove(answer);
+  return roads;
 }
 
 void report(const string& host, const string& folder, const bench::workload& load) {
-  const result usual = measure_roads(host, folder, load, load.count);
-  const result large = measure_roads(host, folder, load, load.count * growth);
-  std::printf("\n%zu %s\n  %-10s %7.3f s %7.1f MiB\n", load.count, load.name, "xmllint",
-              usual.xmllint.seconds, usual.xmllint.mebibytes);
-  for (size_t i = 0; i < usual.roads.size(); ++i) {
-    const cost& taken = usual.roads[i].taken;
-    std::printf(
-        "  %-10s %7.3f s %7.1f MiB   of xmllint: time %.2f, memory %.2f   %zux the input, whole: "
-        "time %.1fx\n",
-        usual.roads[i].name.c_str(), taken.seconds, taken.mebibytes,
-        taken.seconds / usual.xmllint.seconds, taken.mebibytes / usual.xmllint.mebibytes, growth,
-        large.roads[i].taken.seconds / taken.seconds);
+  const std::vector<road> usual = prepare(host, folder + "/", load, load.count);
+  const std::vector<road> large = prepare(host, folder + "/large-", load, load.count * growth);
+  sync();  // or the writing of those files would disturb the first runs
+  const command xmllint{"xmllint", usual.front().words.back()};
+  std::printf("\n%zu %s\n", load.count, load.name);
+  for (size_t i = 0; i < usual.size(); ++i) {
+    const comparison ratios = compare(xmllint, usual[i].words, pairs);
+    std::printf("  %-9s", usual[i].name);
+    print("time", ratios.time);
+    print("memory", ratios.memory);
+    print("growth", compare(usual[i].words, large[i].words, pairs_for_growth).time);
+    std::printf("\n");
+    std::fflush(stdout);
   }
-  std::fflush(stdout);
+  for (const auto& roads : {usual, large}) {
+    for (const road& done : roads) std::filesystem::remove(done.words.back());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
   if (argc != 3) throw std::runtime_error("usage: oczeq-bench HOST FOLDER");
-  std::printf("Wall time and peak memory, the fastest of %d runs.\n", repeats);
+  std::printf(
+      "Median (least-greatest) of the ratios of runs that alternate.\n"
+      "time, memory: the host's wall time and peak memory, with xmllint's as 1; %d pairs\n"
+      "growth: the host's time for %zu times the input; %d pairs\n",
+      pairs, growth, pairs_for_growth);
   for (const bench::workload& load : bench::workloads()) report(argv[1], argv[2], load);
 } catch (const std::exception& fault) {
   std::fprintf(stderr, "oczeq-bench: %s\n", fault.what());

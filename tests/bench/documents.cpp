@@ -11,8 +11,7 @@ namespace {
 using std::string;
 using std::to_string;
 
-// What stands for the items while a document's frame is put together.
-constexpr char items = '*';
+constexpr size_t prefixes_of_a_peer = 12;
 
 // `path` may be a chain such as "a/b".
 string element(const string& path, const string& content) {
@@ -29,10 +28,8 @@ string in_module(const string& ns, string xml) {
 
 string keyed(const string& keys, const string& holder) { return keys + element(holder, keys); }
 
-document framed(const string& ns, const string& path, const string& content,
-                string (*item)(size_t)) {
-  const string frame = in_module(ns, element(path, content));
-  return {frame.substr(0, frame.find(items)), item, frame.substr(frame.find(items) + 1)};
+string frame(const string& ns, const string& path, const string& content) {
+  return in_module(ns, element(path, content));
 }
 
 string prefix_keys(size_t i) {
@@ -47,9 +44,16 @@ string operational_prefix(size_t i) { return element("prefixe", keyed(prefix_key
 string community(size_t i) { return to_string(1 + i / 65536) + ":" + to_string(i % 65536); }
 string community_member(size_t i) { return element("community-member", community(i)); }
 
+string named(const string& list, const string& name, const string& content) {
+  return element(list, keyed(element("name", name), "config") + content);
+}
+
+string peer(size_t i) { return "PEER-" + to_string(i); }
+string match_peer(size_t i) { return element("match-prefix-set/config/prefix-set", peer(i)); }
+
 string statement(size_t i) {
   const string conditions =
-      element("match-prefix-set/config/prefix-set", "PEER-" + to_string(i)) +
+      match_peer(i) +
       in_module(KZV_NS_BGP_POLICY, element("bgp-conditions/config/med-eq", to_string(i)));
   const string bgp_actions =
       element("config/set-local-pref", "200") +
@@ -58,8 +62,23 @@ string statement(size_t i) {
                   element("inline/config/communities", community(i)));
   const string actions = element("config/policy-result", "ACCEPT_ROUTE") +
                          in_module(KZV_NS_BGP_POLICY, element("bgp-actions", bgp_actions));
-  return element("statement", keyed(element("name", "s" + to_string(i)), "config") +
-                                  element("conditions", conditions) + element("actions", actions));
+  return named("statement", "s" + to_string(i),
+               element("conditions", conditions) + element("actions", actions));
+}
+
+string peer_set(size_t i) {
+  string prefixes;
+  for (size_t n = 0; n < prefixes_of_a_peer; ++n) prefixes += prefix(i * prefixes_of_a_peer + n);
+  return named("prefix-set", peer(i), element("prefixes", prefixes));
+}
+
+string peer_policy(size_t i) {
+  const string result = "actions/config/policy-result";
+  const string accept = element("conditions", match_peer(i)) + element(result, "ACCEPT_ROUTE");
+  return named(
+      "policy-definition", peer(i) + "-IN",
+      element("statements", named("statement", "own", accept) +
+                                named("statement", "others", element(result, "REJECT_ROUTE"))));
 }
 
 }  // namespace
@@ -70,27 +89,50 @@ std::vector<workload> workloads() {
   const string prefix_set = "routing-policy/defined-sets/prefix-sets/prefix-set";
   const string community_set = element("bgp-defined-sets/community-sets/community-set",
                                        set_name + element("config", set_name + items));
+  const string peers =
+      element("defined-sets/prefix-sets", {items}) + element("policy-definitions", {items});
   return {
-      {"prefixes", 100'000, "<prefix>",
-       framed(KZV_NS_ROUTING_POLICY, prefix_set,
-              keyed(name, "config") + element("prefixes", {items}), prefix),
-       framed(KZV_NS_NATIVE_OPER, "oc-routing-policy/" + prefix_set,
-              keyed(name, "state") + element("prefixes", {items}), operational_prefix)},
-      {"communities", 100'000, "<community-member>",
-       framed(KZV_NS_ROUTING_POLICY, "routing-policy/defined-sets",
-              in_module(KZV_NS_BGP_POLICY, community_set), community_member)},
-      {"statements", 20'000, "<statement>",
-       framed(KZV_NS_ROUTING_POLICY, "routing-policy/policy-definitions/policy-definition",
-              keyed(name, "config") + element("statements", {items}), statement)},
+      {"prefixes",
+       100'000,
+       {{"<prefix>"}},
+       {frame(KZV_NS_ROUTING_POLICY, prefix_set,
+              keyed(name, "config") + element("prefixes", {items})),
+        {prefix}},
+       {{frame(KZV_NS_NATIVE_OPER, "oc-routing-policy/" + prefix_set,
+               keyed(name, "state") + element("prefixes", {items})),
+         {operational_prefix}}}},
+      {"communities",
+       100'000,
+       {{"<community-member>"}},
+       {frame(KZV_NS_ROUTING_POLICY, "routing-policy/defined-sets",
+              in_module(KZV_NS_BGP_POLICY, community_set)),
+        {community_member}}},
+      {"statements",
+       20'000,
+       {{"<statement>"}},
+       {frame(KZV_NS_ROUTING_POLICY, "routing-policy/policy-definitions/policy-definition",
+              keyed(name, "config") + element("statements", {items})),
+        {statement}}},
+      {"small sets, each with a policy",
+       5'000,
+       {{"<prefix>", prefixes_of_a_peer}, {"<statement>", 2}},
+       {frame(KZV_NS_ROUTING_POLICY, "routing-policy", peers), {peer_set, peer_policy}}},
   };
 }
 
 void write_document(const string& file, const document& content, size_t count) {
   std::ofstream stream{file};
   stream.exceptions(std::ios::failbit | std::ios::badbit);
-  stream << content.head;
-  for (size_t i = 0; i < count; ++i) stream << content.item(i);
-  stream << content.tail << std::flush;
+  auto list = content.lists.begin();
+  for (const char character : content.frame) {
+    if (character != items) {
+      stream << character;
+      continue;
+    }
+    for (size_t i = 0; i < count; ++i) stream << (*list)(i);
+    ++list;
+  }
+  stream.flush();
 }
 
 }  // namespace bench

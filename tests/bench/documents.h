@@ -6,16 +6,24 @@
 
 namespace bench {
 
+// Where a list's items go in a frame.
+inline constexpr char items = '*';
+
 struct document {
-  std::string head;
-  std::string (*item)(size_t index);
-  std::string tail;
+  std::string frame;
+  std::vector<std::string (*)(size_t index)> lists;  // what makes an item, for each place in turn
+};
+
+// How often a tag stands in an OpenConfig answer, for each item.
+struct tally {
+  const char* tag;
+  size_t times = 1;
 };
 
 struct workload {
   const char* name;
   size_t count;
-  const char* item;  // stands once in an OpenConfig answer for each item
+  std::vector<tally> whole;
   document openconfig;
   std::optional<document> operational = {};
 };
