@@ -271,6 +271,8 @@ TEST(policy_builder, refuses_actions) {
           {"set-community{" + by_list + "x:note=1}", MAP_STATUS_INVALID_ARGS, "Invalid Argument"},
           {"set-community{config/method=REFERENCE reference/config/odd=C}", MAP_STATUS_INVALID_ARGS,
            "Invalid Argument"},
+          {"set-community/config{method=INLINE options=p:ADD}", MAP_STATUS_INVALID_ARGS,
+           "options p:ADD value"},
           {"set-community/config/method=INLINE", MAP_STATUS_INVALID_ARGS,
            "without inline or reference"},
           {"set-community{config/method=REFERENCE inline/config/communities=1:1}",

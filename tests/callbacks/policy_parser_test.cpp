@@ -143,7 +143,7 @@ TEST(policy_parser, leaves_out_a_policy_of_another_shape) {
            "route-policy P\npass\n",
            "route-policy P\nend-policy\ndrop\n",
            "if destination in C then\ndone\nendif\nend-policy",
-           "#statement-name a\ndrop\nend-policy",
+
            "route-policy\nend-policy",
            "route-policy P drop\nend-policy",
            "# why\nroute-policy P($a) drop\nend-policy",

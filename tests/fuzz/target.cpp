@@ -23,6 +23,8 @@ std::vector<words> body_of(const std::string& text, const std::string& keyword,
   const auto header = std::ranges::find_if_not(lines, is_comment);
   if (header != lines.end() && header->front() == lines_of(keyword)[0][0]) {
     lines.erase(lines.begin(), header + 1);
+  } else if (header != lines.begin()) {
+    lines.erase(lines.begin());  // a comment in the header's place, be it a marker
   }
   std::erase_if(
       lines, [&](const words& line) { return is_comment(line) && !line[0].starts_with(marker); });

@@ -210,7 +210,8 @@ status read_action(const call& call, char* line, stmnt_action_flags& flags) {
     char* rest = after_opening(line, form.opening);
     if (!rest) continue;
     // A line that is never run may only repeat the result.
-    const bool misleads = flags.final_result && form.result != flags.final_result;
+    const bool misleads =
+        flags.final_result && !kzv_map_do_these_match(form.result, flags.final_result);
     if (misleads || (form.once && std::exchange(flags.*form.once, true))) {
       return ZEQ_STATEMENT_UNSUPPORTED;
     }

@@ -1,5 +1,7 @@
 #include "kzv_map_zeq_utils/action_rendering.h"
 
+#include <cstring>
+
 #include "kzv_map_zeq_utils/subtree_helpers.h"
 #include "kzv_map_zeq_utils/validators.h"
 #include "kzv_map_zeq_utils/vocabulary.h"
@@ -188,6 +190,9 @@ constexpr community_action ext_communities{KZV_ZEQ_ACTN_EXT_COMMUNITY_CONFIG,
                                            "bgp-action-set-ext-community",
                                            zeq_is_valid_ext_community};
 
+// An unknown option replaces the communities, which "p:ADD" or a parameter cannot have meant.
+bool is_option(const char* value) { return value && !std::strpbrk(value, ":$"); }
+
 // The slot outlives the request tree, so it gets a constant and not the leaf's own text.
 const char* lasting_option(const char* option) {
   for (const char* known : {option_add, option_remove}) {
@@ -288,7 +293,7 @@ status kzv_zeq_set_community_config_pre_arg_process_handler(kzv_map_ctx* ctx, ui
   for (const tree_node& leaf : config) {
     if (is_named(leaf, "method")) ZEQ_TRY(note_method(trace, leaf.value));
     if (!is_named(leaf, "options")) continue;
-    if (!leaf.value) return refuse_value(trace, {leaf.name, leaf.value});
+    if (!is_option(leaf.value)) return refuse_value(trace, {leaf.name, leaf.value});
     kzv_zeq_oc_action_node_data[row].options = lasting_option(leaf.value);
   }
   return MAP_STATUS_OK;

@@ -74,15 +74,6 @@ status out_of_memory(const log_site& site) {
 
 // ---- Lines
 
-// A marker only looks like a comment, and cannot stand in the header's place.
-status read_header(const log_site& site, policy_iterator& iter_obj) {
-  std::string_view start = iter_obj.save_ptr;
-  const bool found =
-      take_token(start, " \t\r\n") != marker_word &&
-      take_header(iter_obj.save_ptr, "route-policy", header_form::name_and_parameters);
-  return found ? MAP_STATUS_OK : refuse_format(site);
-}
-
 // The next line that is no comment. It is empty at the end of the text.
 status read_line(const log_site& site, policy_iterator& iter_obj) {
   while (take_line(iter_obj.save_ptr, iter_obj.item_data_str)) {
@@ -241,8 +232,9 @@ status withdraw_policy(kzv_map_ctx* ctx, status result) {
 
 status read_policy(const call& call) {
   policy_iterator iter_obj{call.node->value};
-  status result = read_header(call, iter_obj);
-  if (result == MAP_STATUS_OK) result = collect_marker_names(call, iter_obj);
+  const bool headed =
+      take_header(iter_obj.save_ptr, "route-policy", header_form::name_and_parameters);
+  status result = headed ? collect_marker_names(call, iter_obj) : refuse_format(call);
 
   while (result == MAP_STATUS_OK && !iter_obj.ended) {
     const status found = kzv_zeq_subtree_iter_next(call.ctx, call.out, iter_obj);

@@ -32,7 +32,7 @@ status count_pieces(const log_site& site, const tree_node& container, uint32_t& 
   return MAP_STATUS_OK;
 }
 
-// A foreign namesake counts only where the name has no other bearer.
+// A foreign namesake never hides our node. Alone it does count: a caller may want to get past it.
 tree_node* last_named(const tree_node& parent, const char* name) {
   tree_node* last = nullptr;
   for (tree_node& child : children(parent)) {
