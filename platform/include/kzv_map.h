@@ -83,25 +83,26 @@ inline constexpr size_t KZV_MAP_REG_TEXT_SIZE = 81;
 extern "C" {
 
 // A node of a request, native or output tree. The children are one contiguous array, so adding a
-// child moves its siblings (but not their children).
+// child moves its siblings (but not their children). The fields leave no padding, as most of the
+// time of a large request goes into fresh pages for its nodes.
 struct brel_kzv_datatree {
   const char* name;
   char* value;
   const char* ns;
-  uint32_t operation;
+  char* data_ns;  // the module of an identity value; the node owns it
   brel_kzv_datatree* subtrees;
   uint32_t num_subtrees;
+  uint32_t operation;
   uint32_t walk_mark;
+  uint32_t node_kind;
   uint8_t walk_mark_flags;
   uint8_t key_mark;
-  uint32_t node_kind;
-  char* data_ns;  // the module of an identity value; the node owns it
   uint8_t present_flags;
   uint8_t node_marks;
 
   // The framework's own.
-  bool withdrawn;
-  uint32_t namesakes_before;
+  bool withdrawn : 1;
+  uint32_t namesakes_before : 31;
 };
 
 struct kzv_map_req_msg {

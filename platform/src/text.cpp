@@ -4,8 +4,9 @@
 
 #include "kzv_map.h"
 
+// Most names that are compared differ in their first character.
 bool kzv_map_do_these_match(const char* first, const char* second) {
-  return first && second && std::strcmp(first, second) == 0;
+  return first && second && *first == *second && std::strcmp(first, second) == 0;
 }
 
 bool kzv_map_does_it_have(const char* text, const char* part) {

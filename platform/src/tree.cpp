@@ -7,6 +7,12 @@
 namespace kzv {
 namespace {
 
+// Most nodes have a few children, and get no spare room. A list's room doubles.
+size_t room_for(size_t children) {
+  constexpr size_t few = 4;
+  return children <= few ? children : std::bit_ceil(children);
+}
+
 // Where the blocks of a tree come from.
 struct source {
   decltype(kzv_gpb_alloc)* allocate = kzv_gpb_alloc;
@@ -18,9 +24,8 @@ struct source {
     return block;
   }
 
-  // The array of `count` children has room for the next power of two.
   node* children_array(uint32_t count) const {
-    return static_cast<node*>(allocate(pool, std::bit_ceil(count) * sizeof(node)));
+    return static_cast<node*>(allocate(pool, room_for(count) * sizeof(node)));
   }
 };
 
@@ -31,9 +36,10 @@ bool has_name(const node& candidate, std::string_view name) {
 
 bool make_room_for_child(node& parent) {
   const size_t count = parent.num_subtrees;
-  if (parent.subtrees && !std::has_single_bit(count)) return true;
-  void* grown = parent.subtrees ? wvo_named_realloc(parent.subtrees, 2 * count * sizeof(node))
-                                : source{}.children_array(1);
+  if (parent.subtrees && count < room_for(count)) return true;
+  void* grown = parent.subtrees
+                    ? wvo_named_realloc(parent.subtrees, room_for(count + 1) * sizeof(node))
+                    : source{}.children_array(1);
   if (grown) parent.subtrees = static_cast<node*>(grown);
   return grown != nullptr;
 }
