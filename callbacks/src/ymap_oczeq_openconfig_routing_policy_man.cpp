@@ -220,7 +220,8 @@ status count_container(const call& call, tree_node& parent, const char* name, co
   return ZEQ_FAIL(call, result, "ERR:" STMNT_DATA "Failed to get subtree count for %s !!", noun);
 }
 
-// The BGP container counts for what it holds, and not for itself.
+// The BGP container counts for what it holds, and not for itself. A third module's namesake is
+// never walked, and is left to check_modules.
 status count_section(const call& call, const char* name, const char* bgp_name, int32_t& pending) {
   counted own;
   counted bgp;

@@ -82,8 +82,9 @@ void require_whole(const string& file, const bench::workload& load, size_t count
     std::ifstream document{file};
     size_t found = 0;
     for (string line; std::getline(document, line);) found += line.find(tag) != line.npos;
-    if (found != count * times)
+    if (found != count * times) {
       throw std::runtime_error(file + " holds " + std::to_string(found) + " of " + tag);
+    }
   }
 }
 

@@ -11,22 +11,15 @@ bool is_blank(char character) { return character != '\0' && std::strchr(blanks, 
 
 size_t indentation(const char* line) { return std::strspn(line, blanks); }
 
-void skip_blank_lines(std::string_view& position) {
-  for (std::string_view ahead = position; !ahead.empty(); position = ahead) {
-    std::string_view line = take_token(ahead, "\n");
-    if (!take_token(line, blanks).empty()) return;
-  }
-}
-
-std::string_view take_filled_line(std::string_view& position) {
-  skip_blank_lines(position);
-  return take_token(position, "\n");
-}
-
 std::string_view first_word(std::string_view line) { return take_token(line, blanks); }
 
-bool ends_line(std::string_view rest) {
-  return first_word(rest).empty() || first_word(rest).starts_with('#');
+// The next line that is not blank. Empty when there is none.
+std::string_view take_filled_line(std::string_view& position) {
+  while (!position.empty()) {
+    const std::string_view line = take_token(position, "\n");
+    if (!first_word(line).empty()) return line;
+  }
+  return {};
 }
 
 bool is_header(std::string_view line, std::string_view keyword, header_form form) {
@@ -36,12 +29,12 @@ bool is_header(std::string_view line, std::string_view keyword, header_form form
   std::string_view rest = line;
   const std::string_view name = take_token(rest, blanks);
   if (name.empty() || name.starts_with('(')) return false;
-  if (ends_line(rest)) return true;
+  if (is_spent(rest)) return true;
 
   const bool opens = name.find('(') != name.npos || first_word(rest).starts_with('(');
   const size_t close = line.find(')');
   return form == header_form::name_and_parameters && opens && close != line.npos &&
-         ends_line(line.substr(close + 1));
+         is_spent(line.substr(close + 1));
 }
 
 // Blanks may stand for the commas between plain members, but "192.0.2.1 eq 32" is one member, and
@@ -83,8 +76,7 @@ bool kzv_zeq_tokenize_and_get_index_token(std::string_view whole, std::string_vi
 }
 
 bool take_line(std::string_view& position, text& line) {
-  skip_blank_lines(position);
-  return kzv_tokenize_and_get_dup_token(position, "\n", line);
+  return line.assign({take_filled_line(position)});
 }
 
 bool take_header(std::string_view& position, std::string_view keyword, header_form form) {
@@ -119,7 +111,10 @@ char* after_opening(char* line, const char* opening) {
   return const_cast<char*>(after_opening(static_cast<const char*>(line), opening));
 }
 
-bool is_spent(const char* rest) { return rest[indentation(rest)] == '\0' || is_comment(rest); }
+bool is_spent(std::string_view rest) {
+  const std::string_view word = first_word(rest);
+  return word.empty() || word.starts_with('#');
+}
 
 bool consists_of(const char* line, const char* keyword) {
   const char* rest = after_opening(line, keyword);

@@ -39,7 +39,7 @@ const char* after_opening(const char* line, const char* opening);
 char* after_opening(char* line, const char* opening);
 
 // Nothing but blanks and a comment is left.
-bool is_spent(const char* rest);
+bool is_spent(std::string_view rest);
 
 // The line is `keyword` and nothing more.
 bool consists_of(const char* line, const char* keyword);
