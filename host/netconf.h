@@ -10,6 +10,9 @@ namespace host {
 
 inline constexpr std::string_view netconf_ns = "urn:ietf:params:xml:ns:netconf:base:1.0";
 
+// Of the attributes that place an entry in an ordered list.
+inline constexpr std::string_view yang_ns = "urn:ietf:params:xml:ns:yang:1";
+
 struct operation_name {
   std::string_view name;
   uint32_t operation;

@@ -54,6 +54,7 @@ class tree_reader {
     open_.push_back({envelope ? &request_.input : append(name, ns), bindings_.size()});
     for (const sax_binding& binding : bindings) bindings_.push_back(binding);
     for (const sax_attribute& attribute : attributes) {
+      if (view(attribute.uri) == yang_ns) refuse_placement(attribute);
       if (view(attribute.name) == "operation") read_operation(attribute);
     }
   }
@@ -106,6 +107,12 @@ class tree_reader {
       throw bad_input("unknown operation '" + std::string{name} + "'");
     }
     kzv::set_operation(node, known->operation);
+  }
+
+  // Ignoring "insert" would let a statement land elsewhere than the request asked.
+  [[noreturn]] static void refuse_placement(const sax_attribute& attribute) {
+    throw bad_input("the YANG attribute '" + std::string{view(attribute.name)} +
+                    "' is refused: the order of the request is the order of the text");
   }
 
   std::string_view without_identity_prefix(const kzv::node& leaf, std::string_view value) const {

@@ -32,6 +32,7 @@ finished run(const string& command, const string& input = "") {
 const string host = "'" HOST_PATH "' ";
 const string examples = "'" EXAMPLES_DIR "'/";
 const string netconf = "urn:ietf:params:xml:ns:netconf:base:1.0";
+const string yang = "urn:ietf:params:xml:ns:yang:1";
 
 string request(const string& content) {
   return "<routing-policy xmlns='" + string{"http://openconfig.net/yang/routing-policy"} +
@@ -154,9 +155,18 @@ TEST(command, gives_one_message_for_bad_input) {
            {request("<defined-sets nc:operation='erase'/>"), "unknown operation 'erase'"},
            {request("<defined-sets operation='delete'/>"), "needs the NETCONF namespace"},
            {request("<defined-sets/>stray"), "text where only elements"},
+           {request("<policy-definitions><policy-definition y:insert='first' xmlns:y='" + yang +
+                    "'/></policy-definitions>"),
+            "YANG attribute 'insert' is refused: the order of the request is the order of the "
+            "text"},
+           {"<config xmlns='" + netconf + "' xmlns:y='" + yang + "' y:value='1'>" + request("") +
+                "</config>",
+            "YANG attribute 'value'"},
        }) {
     expect_one_complaint(run(host + "to-native", bad.given), bad.expected);
   }
+  const string foreign = "<defined-sets xmlns:o='urn:example:other' o:insert='first' key='a'/>";
+  EXPECT_EQ(run(host + "to-native", request(foreign)).exit_status, 0);
 }
 
 TEST(command, gives_one_message_for_bad_usage) {
