@@ -22,10 +22,11 @@ void expect_statement(const std::string& content, const std::string& lines) {
             "route-policy P\n  #statement-name id-1\n" + lines + "end-policy");
 }
 
-void expect_refused_statements(const std::string& section,
+// `beside` completes the statement, so that the refusal is the section's own.
+void expect_refused_statements(const std::string& section, const std::string& beside,
                                std::initializer_list<refusal> refusals) {
   for (const refusal& edit : refusals) {
-    expect_refusal(*to_native(policy(statement(section + "{" + edit.given + "}"))), edit);
+    expect_refusal(*to_native(policy(statement(section + "{" + edit.given + "} " + beside))), edit);
   }
 }
 
@@ -72,8 +73,8 @@ TEST(policy_builder, renders_every_condition) {
            {bgp_conditions + match("as-path-set", "INVERT") + " " + match_a,
             "not as-path in A and destination in A"},
        }) {
-    expect_statement("conditions{" + condition.given + "}",
-                     "  if " + condition.expected + " then\n    pass\n  endif\n");
+    expect_statement("conditions{" + condition.given + "} " + reject,
+                     "  if " + condition.expected + " then\n    drop\n  endif\n");
   }
 }
 
@@ -133,11 +134,13 @@ TEST(policy_builder, does_not_wait_for_what_renders_nothing) {
     expect_statement(conditions + (" " + reject), "    drop\n");
   }
   for (const char* actions :
-       {"actions/config", "actions/bgp:bgp-actions{config set-community!delete}",
+       {"", "actions/config", "actions/bgp:bgp-actions{config set-community!delete}",
         "actions/bgp:bgp-actions{set-community set-ext-community!replace}"}) {
-    expect_statement("conditions!replace/" + match_a + " " + actions,
-                     "  if destination in A then\n    pass\n  endif\n");
+    expect_refusal(*to_native(policy(statement("conditions!replace/" + match_a + " " + actions))),
+                   {"", MAP_STATUS_INVALID_ARGS, "statement 1 has conditions and needs an action"});
   }
+  expect_statement("conditions/" + match_a + " actions/" + bgp_actions + "config/set-med=5",
+                   "  if destination in A then\n    set med 5\n  endif\n");
   expect_statement("actions/config!replace", "");
   EXPECT_EQ(text_of(policy(statement("actions!delete") + statement(reject, "t"))),
             "route-policy P\n  #statement-name id-1\n  #statement-name id-2\n    drop\nend-policy");
@@ -179,12 +182,10 @@ TEST(policy_builder, refuses_a_policy_that_it_cannot_write_whole) {
             selective},
            {policy("statement{name=s config{x:note!delete name=s}}"), MAP_STATUS_DEVIATION,
             selective},
-           {policy("", "$P"), MAP_STATUS_INVALID_ARGS, "not one word"},
            {without_config("config/name=P statements"), MAP_STATUS_NO_SUBTREE,
             "subtree count for statement"},
            {policy("statement/name=s"), MAP_STATUS_INVALID_ARGS, "config found under statement"},
            {policy(statement("conditions")), MAP_STATUS_NO_SUBTREE, "subtree count for conditions"},
-           {policy("", "`P\n  drop`"), MAP_STATUS_INVALID_ARGS, "not one word"},
            {policy(statement(stray)), MAP_STATUS_INVALID_ARGS, "cannot be rendered"},
            {policy(statement(stray) + statement(reject, "t")), MAP_STATUS_INVALID_ARGS,
             "cannot be rendered"},
@@ -197,9 +198,43 @@ TEST(policy_builder, refuses_a_policy_that_it_cannot_write_whole) {
   }
 }
 
+TEST(policy_builder, writes_a_name_only_as_one_word) {
+  const std::string reference = "actions/" + bgp_actions + "set-";
+  const std::pair<std::string, std::string> places[] = {
+      {"call-policy", "conditions/config/call-policy="},
+      {"prefix-set", "conditions/match-prefix-set/config/prefix-set="},
+      {"tag-set", "conditions/match-tag-set/config/tag-set="},
+      {"community-set",
+       "conditions/" + bgp_conditions + "match-community-set/config/community-set="},
+      {"ext-community-set",
+       "conditions/" + bgp_conditions + "match-ext-community-set/config/ext-community-set="},
+      {"as-path-set", "conditions/" + bgp_conditions + "match-as-path-set/config/as-path-set="},
+      {"community-set-ref",
+       reference + "community{config/method=REFERENCE reference/config/community-set-ref="},
+      {"ext-community-set-ref",
+       reference + "ext-community{config/method=REFERENCE reference/config/ext-community-set-ref="},
+  };
+  const auto naming = [&](const std::string& place, const std::string& name) {
+    return statement(place + quoted(name) + (place.starts_with("actions") ? "}" : " " + reject));
+  };
+  for (const std::string& name : not_names) {
+    expect_refusal(*to_native(policy("", quoted(name))),
+                   {"policy " + name, MAP_STATUS_INVALID_ARGS, "at name"});
+    for (const auto& [leaf, place] : places) {
+      const std::string request = policy(naming(place, name));
+      expect_refusal(*to_native(request), {request, MAP_STATUS_INVALID_ARGS, "at " + leaf});
+    }
+  }
+  for (const auto& [leaf, place] : places) {
+    const std::string text = text_of(policy(naming(place, ordinary_name), quoted(ordinary_name)));
+    EXPECT_THAT(text, HasSubstr("route-policy " + ordinary_name + "\n"));
+    EXPECT_THAT(text, HasSubstr(" " + ordinary_name + (place.starts_with("actions") ? "\n" : " ")));
+  }
+}
+
 TEST(policy_builder, refuses_conditions) {
   expect_refused_statements(
-      "conditions",
+      "conditions", reject,
       {
           {"config/install-protocol-eq=OSPF3", MAP_STATUS_DEVIATION,
            "Deviation: BGP, IGMP, ISIS, LOCAL_AGGREGATE, OSPF, OSPF3, PIM options are not yet "
@@ -218,11 +253,11 @@ TEST(policy_builder, refuses_conditions) {
           {bgp_conditions + "config/afi-safi-in=IPV4", MAP_STATUS_INVALID_ARGS,
            "for bgp-config condition"},
           {"match-prefix-set/config/prefix-set=`A or tag in B`", MAP_STATUS_INVALID_ARGS,
-           "is not supported"},
+           "at prefix-set"},
           {"match-prefix-set/config/prefix-set=(0.0.0.0/0)", MAP_STATUS_INVALID_ARGS,
-           "is not supported"},
+           "at prefix-set"},
           {"match-prefix-set=A", MAP_STATUS_INVALID_ARGS, "at match-prefix-set"},
-          {"config/call-policy=`Q\nendif`", MAP_STATUS_INVALID_ARGS, "is not supported"},
+          {"config/call-policy=`Q\nendif`", MAP_STATUS_INVALID_ARGS, "at call-policy"},
           {bgp_conditions + "config{next-hop-in=a next-hop-in=b)}", MAP_STATUS_INVALID_ARGS,
            "is not supported"},
           {"match-prefix-set/config/match-set-options=ANY", MAP_STATUS_INVALID_ARGS,
@@ -231,7 +266,7 @@ TEST(policy_builder, refuses_conditions) {
            "Invalid Argument"},
           {bgp_conditions + "community-count/config/value=3", MAP_STATUS_INVALID_ARGS,
            "Invalid Argument"},
-          {"match-prefix-set/config/prefix-set=$X", MAP_STATUS_INVALID_ARGS, "is not supported"},
+          {"match-prefix-set/config/prefix-set=$X", MAP_STATUS_INVALID_ARGS, "at prefix-set"},
           {"x:match-colour/config/colour=red", MAP_STATUS_INVALID_ARGS, "at match-colour"},
           {"x:match-role-set/role=A", MAP_STATUS_INVALID_ARGS, "at match-role-set"},
           {"x:bgp-conditions", MAP_STATUS_INVALID_ARGS, "at bgp-conditions"},
@@ -246,7 +281,7 @@ TEST(policy_builder, refuses_conditions) {
 TEST(policy_builder, refuses_actions) {
   const std::string by_list = "config/method=INLINE inline/config/";
   expect_refused_statements(
-      "actions",
+      "actions", "",
       {
           {"config/policy-result=MAYBE", MAP_STATUS_INVALID_ARGS, "policy-result MAYBE value"},
           {"config{policy-result=ACCEPT_ROUTE odd=1}", MAP_STATUS_INVALID_ARGS, "max siblings"},
@@ -254,7 +289,7 @@ TEST(policy_builder, refuses_actions) {
            "at ospf-actions"},
       });
   expect_refused_statements(
-      "actions/bgp:bgp-actions",
+      "actions/bgp:bgp-actions", "",
       {
           {"config/set-med=IGP", MAP_STATUS_INVALID_ARGS, "set-med IGP value"},
           {"config/set-med=`x igp-cost y`", MAP_STATUS_INVALID_ARGS, "set-med x"},

@@ -90,10 +90,23 @@ TEST(set_builder, refuses_members) {
            {tag_sets.request("name=S tag-value"), MAP_STATUS_INVALID_ARGS, "Invalid Argument"},
            {tag_sets.request("name=S name=S"), MAP_STATUS_NO_SUBTREE, "<name> appearing twice"},
            {tag_sets.request("tag-value=1"), MAP_STATUS_NO_SUBTREE, "failed for tag-set"},
-           {"defined-sets/tag-sets/tag-set{name=`a b` config/name=`a b`}", MAP_STATUS_INVALID_ARGS,
-            "not one word"},
        }) {
     expect_refusal(*to_native(edit.given), edit);
+  }
+}
+
+TEST(set_builder, writes_a_name_only_as_one_word) {
+  for (const set_kind* kind :
+       {&prefix_sets, &tag_sets, &community_sets, &ext_community_sets, &as_path_sets}) {
+    const auto named = [&](const std::string& name) {
+      return kind->request(kind->oc_key + "=" + quoted(name), quoted(name));
+    };
+    for (const std::string& name : not_names) {
+      expect_refusal(*to_native(named(name)),
+                     {named(name), MAP_STATUS_INVALID_ARGS, "at " + kind->oc_key});
+    }
+    const auto edit = to_native(named(ordinary_name));
+    EXPECT_EQ(edit->value(kind->text_path()), kind->keyword + " " + ordinary_name + "\nend-set");
   }
 }
 

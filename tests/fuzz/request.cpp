@@ -59,7 +59,8 @@ void expect_statement(const kzv::node& statement, words& outline) {
   if (conditional) outline.push_back("if");
   if (acts) outline.push_back("action");
   if (decides) outline.push_back("result");
-  if (conditional && !acts && !decides) outline.push_back("pass");
+  // No text has this word: such a statement must be refused.
+  if (conditional && !acts && !decides) outline.push_back("(no action)");
   if (conditional) outline.push_back("endif");
 }
 

@@ -25,6 +25,15 @@ struct refusal {
   std::string says;  // part of the error log or of the deviation, or "at " and the error path
 };
 
+// Each would turn a name into syntax of the text that carries it.
+inline const std::string not_names[] = {"#x",  "a(b",  "a)b", "a,b", "a[b",  "a]b",
+                                        "a'b", "a\"b", "a b", "a$b", "a\tb", "a\nb"};
+// These characters a name may have.
+inline const std::string ordinary_name = "Az09-_.:/";
+
+// A value in the notation, whatever it holds.
+inline std::string quoted(const std::string& value) { return "`" + value + "`"; }
+
 inline void expect_refusal(const mapping& request, const refusal& expected) {
   SCOPED_TRACE(expected.given);
   EXPECT_EQ(request.status, expected.status);

@@ -76,9 +76,10 @@ std::string prefix_set(const std::string& content) {
   return "defined-sets/prefix-sets/prefix-set{name=S " + content + "}";
 }
 
-std::string set_kind::request(const std::string& config) const {
+std::string set_kind::request(const std::string& config, const std::string& name) const {
   const std::string module = oc_list.starts_with("bgp") ? "bgp:" : "";
-  return "defined-sets/" + module + oc_list + "{" + oc_key + "=S config{" + config + "}}";
+  return "defined-sets/" + module + oc_list + "{" + oc_key + "=" + name + " config{" + config +
+         "}}";
 }
 
 std::string set_kind::stored(const std::string& text) const {

@@ -53,8 +53,8 @@ struct set_kind {
   std::string oc_key;
   std::string oc_member;
 
-  // A set named S.
-  std::string request(const std::string& config) const;
+  // A set named S, unless `name` is given; `config` names it too.
+  std::string request(const std::string& config, const std::string& name = "S") const;
   std::string stored(const std::string& text) const;
   std::string text_path() const;
 };

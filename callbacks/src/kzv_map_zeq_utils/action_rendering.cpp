@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "kzv_map_zeq_utils/subtree_helpers.h"
+#include "kzv_map_zeq_utils/text_leaf.h"
 #include "kzv_map_zeq_utils/validators.h"
 #include "kzv_map_zeq_utils/vocabulary.h"
 #include "src/guards.h"
@@ -231,7 +232,7 @@ status render_inline(const action& out, const community_action& kind, const char
 status render_reference(const action& out, const community_action& kind, const char* set_leaf) {
   const leaf_pair& leaf = out.leaves.front();
   if (!is_named(leaf, set_leaf)) return refuse_argument(out);
-  if (!is_word(leaf.value)) return refuse_value(out, leaf);
+  ZEQ_TRY(check_name(out, leaf.name, leaf.value));
   return append_community_line(out, kind, leaf.value);
 }
 

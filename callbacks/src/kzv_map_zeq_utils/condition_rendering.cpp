@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kzv_map_zeq_utils/subtree_helpers.h"
+#include "kzv_map_zeq_utils/text_leaf.h"
 #include "kzv_map_zeq_utils/validators.h"
 #include "kzv_map_zeq_utils/vocabulary.h"
 #include "src/call.h"
@@ -39,12 +40,16 @@ struct leaf_condition {
   const char* keyword;
   vocabulary values = {};  // none: the value is copied
   deviation unsupported = {};
+  bool names_a_policy = false;
 };
 
 constexpr char next_hop_leaf[] = "next-hop-in";
 
 constexpr leaf_condition leaf_conditions[] = {
-    {KZV_ZEQ_CONDN_CONFIG, "call-policy", "apply"},
+    {.row = KZV_ZEQ_CONDN_CONFIG,
+     .leaf = "call-policy",
+     .keyword = "apply",
+     .names_a_policy = true},
     {KZV_ZEQ_CONDN_CONFIG, "install-protocol-eq", "protocol is", protocols, protocol_deviation},
     {KZV_ZEQ_CONDN_BGP_CONFIG, "med-eq", "med eq"},
     {KZV_ZEQ_CONDN_BGP_CONFIG, "origin-eq", "origin is", origins},
@@ -57,10 +62,11 @@ struct selector {
   size_t slot;
   const char* noun;
   const char* fallback;
+  bool copies_a_name;  // of a set, or else a number
 };
 
-constexpr selector by_option{1, "match-set-option", "ANY"};
-constexpr selector by_operator{0, "operator", nullptr};
+constexpr selector by_option{1, "match-set-option", "ANY", true};
+constexpr selector by_operator{0, "operator", nullptr, false};
 
 struct paired_condition {
   zeq_oc_condn_type row;
@@ -148,6 +154,7 @@ status append_leaf(const rendering& out, const tree_node& leaf) {
     return deviate(out.ctx, known->unsupported.text);
   }
   const char* value = known->values.empty() ? leaf.value : to_native(known->values, leaf.value);
+  if (known->names_a_policy) ZEQ_TRY(check_name(out, leaf.name, value));
   if (!is_word(value)) return refuse_value(out, leaf.name, leaf.value);
   return append_phrase(out, known->keyword, value);
 }
@@ -184,6 +191,7 @@ status render_pair(const rendering& out, const paired_condition& form) {
     return ZEQ_FAIL(out, MAP_STATUS_INVALID_ARGS, CONDN_FRMT "%s %s is not supported", choice,
                     form.selected.noun);
   }
+  if (form.selected.copies_a_name) ZEQ_TRY(check_name(out, copied_leaf, value));
   if (!is_word(value)) return refuse_value(out, copied_leaf, value);
   return append_phrase(out, keyword, value);
 }

@@ -3,7 +3,6 @@
 #include "kzv_map_zeq_utils/action_rendering.h"
 #include "kzv_map_zeq_utils/condition_rendering.h"
 #include "kzv_map_zeq_utils/text_leaf.h"
-#include "kzv_map_zeq_utils/validators.h"
 
 #define POL_CFG "ERR:OCZEQ:FWD:POL_CFG: "
 #define POL_STMNT_CFG "ERR:OCZEQ:FWD:POL_STMNT_CFG: "
@@ -16,9 +15,7 @@ constexpr char policy_leaf_path[] = "/routing-policy/route-policies/route-policy
 status write_header(const log_site& site, leaf_span config, text& policy) {
   const auto name =
       std::ranges::find_if(config, [](const tree_node& leaf) { return is_named(leaf, "name"); });
-  if (name == config.end() || !is_word(name->value)) {
-    return ZEQ_FAIL(site, MAP_STATUS_INVALID_ARGS, POL_STMNT_CFG "policy name is not one word");
-  }
+  ZEQ_TRY(check_name(site, "name", name == config.end() ? nullptr : name->value));
   if (policy.append({"route-policy ", name->value})) return MAP_STATUS_OK;
   return ZEQ_FAIL(site, MAP_STATUS_NO_MEMORY,
                   POL_STMNT_CFG "Error allocating memory for pol_string");
@@ -68,18 +65,24 @@ status render(const call& call, leaf_span config, zeq_oc_stmnt_ctxt& record,
                   POL_CFG "Invalid oczeq_pol_stmnt_type entry found !!!");
 }
 
-std::string_view closing_of_statement(const zeq_oc_stmnt_ctxt& record) {
-  if (record.Num_of_condition == no_containers) return "";
-  return record.Num_of_action == no_containers ? "\n    pass\n  endif" : "\n  endif";
+// In OpenConfig a statement that only matches goes on to the next one, but "pass" in its place
+// would accept the route.
+status check_action(const call& call, const zeq_oc_stmnt_ctxt& record) {
+  if (record.Num_of_condition == no_containers || record.Num_of_action != no_containers) {
+    return MAP_STATUS_OK;
+  }
+  return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS,
+                  POL_CFG "statement %u has conditions and needs an action", record.stmnt_id);
 }
 
 // The header, or a whole statement, is done. After the last statement the leaf is written.
 status complete(const call& call, zeq_oc_stmnt_ctxt& record) {
+  ZEQ_TRY(check_action(call, record));
   const bool last = record.Num_of_statement-- <= 0;
   text& policy = record.pol_string;
+  const std::string_view closing = record.Num_of_condition == no_containers ? "" : "\n  endif";
   const bool fits =
-      (record.stmnt_string.empty() ||
-       policy.append({"\n", record.stmnt_string.view(), closing_of_statement(record)})) &&
+      (record.stmnt_string.empty() || policy.append({"\n", record.stmnt_string.view(), closing})) &&
       (!last || policy.append({"\nend-policy"}));
   if (!fits) {
     return ZEQ_FAIL(call, MAP_STATUS_NO_MEMORY,

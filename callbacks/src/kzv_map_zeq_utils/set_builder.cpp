@@ -111,9 +111,7 @@ status write_header(const set_call& call, const tree_node& key) {
     return ZEQ_FAIL(call, MAP_STATUS_NO_SUBTREE,
                     SET_CFG "Failed to get node info for prefix-set->name !!!");
   }
-  if (!is_word(name)) {
-    return ZEQ_FAIL(call, MAP_STATUS_INVALID_ARGS, SET_CFG "set name is not one word");
-  }
+  ZEQ_TRY(check_name(call, key.name, name));
   if (header.append({kzv_zeq_oc_set_name_str[call.id], " ", name})) return MAP_STATUS_OK;
   return ZEQ_FAIL(call, MAP_STATUS_NO_MEMORY,
                   SET_CFG "Error allocating memory for zeq_name_string !!!");

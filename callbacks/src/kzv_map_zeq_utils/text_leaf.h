@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kzv_map_zeq_utils/validators.h"
 #include "src/call.h"
 #include "src/records.h"
 #include "src/text.h"
@@ -16,6 +17,16 @@ inline status refuse_selective_delete(kzv_map_ctx* ctx) {
 
 inline status check_nothing_deleted(kzv_map_ctx* ctx, leaf_span leaves) {
   return std::ranges::any_of(leaves, is_deleted) ? refuse_selective_delete(ctx) : MAP_STATUS_OK;
+}
+
+// For the name of a policy or set, or a reference to one, before it becomes a word of a text.
+inline status check_name(const log_site& site, const char* leaf, const char* value) {
+  if (value && is_name(value)) return MAP_STATUS_OK;
+  ZEQ_ERR(site,
+          "ERR:OCZEQ:FWD:NAME: %s '%s' is not a name: one word without a blank, a control "
+          "character or any of $,()[]'\"#",
+          leaf, value ? value : "");
+  return report_at(site.ctx, leaf, MAP_STATUS_INVALID_ARGS);
 }
 
 // The children that a builder was asked to look at.

@@ -15,10 +15,10 @@ bool is_control(char character) {
 }
 
 // Not empty, and free of control characters and of those `forbidden`.
-bool is_free_of(const char* value, std::string_view forbidden) {
-  return value && *value && std::ranges::none_of(std::string_view{value}, [&](char character) {
-           return is_control(character) || std::ranges::count(forbidden, character) != 0;
-         });
+bool is_free_of(std::string_view value, std::string_view forbidden) {
+  return !value.empty() && std::ranges::none_of(value, [&](char character) {
+    return is_control(character) || std::ranges::count(forbidden, character) != 0;
+  });
 }
 
 bool has_any_shape(const char* value, std::initializer_list<std::string_view> shapes) {
@@ -69,14 +69,18 @@ bool is_plain_member(std::string_view word) {
 
 bool has_parameter(const char* text) { return kzv_map_does_it_have(text, "$"); }
 
-// "$" would begin a parameter and, where a set's name is expected, "(" an inline set.
-bool is_word(const char* value) { return is_free_of(value, " $") && *value != '('; }
+// "$" would begin a parameter, and "(" a list.
+bool is_word(const char* value) { return value && is_free_of(value, " $") && *value != '('; }
+
+// "#" would begin a comment, and the others a list, a range, a quote or a parameter list.
+bool is_name(std::string_view value) { return is_free_of(value, " $,()[]'\"#"); }
 
 // Alone on the last line of a set, "end-set" would close it.
 bool is_member(const char* value) {
-  return is_free_of(value, " $,()") && *value != '#' && !kzv_map_do_these_match(value, "end-set");
+  return value && is_free_of(value, " $,()") && *value != '#' &&
+         !kzv_map_do_these_match(value, "end-set");
 }
 
-bool is_quotable(const char* value) { return is_free_of(value, "'"); }
+bool is_quotable(std::string_view value) { return is_free_of(value, "'"); }
 
 }  // namespace oczeq
