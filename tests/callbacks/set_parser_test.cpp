@@ -72,16 +72,17 @@ TEST(set_parser, gives_a_set_all_its_members_or_none) {
     }
   };
   expect_none(prefix_sets, "::/0",
-              {"10.0.0.0/8, 11.0.0.0/8", "10.0.0.0/8 le 9, 11.0.0.0/8", "10.0.0.1 le 32",
-               "10.0.0.0/8 ge", "10.0.0.0/8 eq 9 le 10"});
-  expect_none(tag_sets, "1", {"2, 3", "$x", "end-set\n4"});
+              {"10.0.0.0/8, 11.0.0.0/8", "(10.0.0.0/8)", "10.0.0.0/8 le 9, 11.0.0.0/8",
+               "10.0.0.1 le 32", "10.0.0.0/8 ge", "10.0.0.0/8 eq 9 le 10"});
+  expect_none(tag_sets, "1", {"2, 3", "$x", "end-set\n4", "10..20", "[10..20]", "*", "0x1"});
   expect_none(community_sets, "1:1", {"internet", "no-export-subconfed", "1:2, 1:3"});
   expect_none(ext_community_sets, "1:1", {"65536.0:1", "0.99999999999999999999:1", "1:*"});
-  expect_none(
-      as_path_sets, "uvo-regex 'a'",
-      {"length ge 3", "uvo-regex 'b', uvo-regex 'c'", "uvo-regex b", "uvo-regex b # was '.*'"});
+  expect_none(as_path_sets, "uvo-regex 'a'",
+              {"length ge 3", "uvo-regex 'b', uvo-regex 'c'", "uvo-regex b",
+               "uvo-regex b # was '.*'", "uvo-regex 'a\tb'"});
   for (const char* text : {"tag-set S\n1,\n2\n", "1,\n2\nend-set", "tag-set S 1,\n2\nend-set",
-                           "tag-set S (1)\n2\nend-set", "# why\ntag-set\n2\nend-set"}) {
+                           "tag-set S (1)\n2\nend-set", "# why\ntag-set\n2\nend-set",
+                           "tag-set S,1,\n2\nend-set", "tag-set S#1\n2\nend-set"}) {
     EXPECT_EQ(entry_of(tag_sets, text, 1), holding(tag_sets, {}));
   }
   EXPECT_EQ(entry_of(ext_community_sets, "extcommunity-set soo S\n1:1\nend-set", 1),

@@ -65,10 +65,11 @@ status read_final_result(action& current) {
 
 status read_prepend(action& current) {
   const char* asn = current.rest.next();
-  if (!asn || kzv_map_trim_strcmpbeg(asn, "most-recent") || kzv_map_does_it_have(asn, ".")) {
+  const char* count = current.rest.at_end() ? "1" : current.rest.next();
+  if (!is_word(asn) || !is_word(count) || kzv_map_trim_strcmpbeg(asn, "most-recent") ||
+      kzv_map_does_it_have(asn, ".")) {
     return refuse(current);
   }
-  const char* count = current.rest.at_end() ? "1" : current.rest.next();
   ZEQ_TRY(add_bgp_leaf(current, "bgp-actions/set-as-path-prepend/config/repeat-n", count));
   if (kzv_map_trim_strcmpbeg(asn, "own-as")) return MAP_STATUS_OK;
   return add_bgp_leaf(current, "bgp-actions/set-as-path-prepend/config/asn", asn);
@@ -93,7 +94,7 @@ status read_next_hop(action& current) {
   constexpr const char* untranslated[] = {"discard", "unchanged", "peer-address", "ipv6-global"};
   const char* word = current.rest.next();
   if (!word) return MAP_STATUS_OK;
-  if (is_one_of(word, untranslated)) return refuse(current);
+  if (is_one_of(word, untranslated) || !is_word(word)) return refuse(current);
   return add_bgp_leaf(current, "bgp-actions/config/set-next-hop",
                       to_oc(named_next_hops, word, word));
 }
@@ -110,8 +111,9 @@ status read_med(action& current) {
 
 #define COMMUNITY_MEMBERS "bgp-actions/set-community/inline/config/communities"
 
+// Only what the way to native accepts: no wildcard, range or other named community.
 status add_community(action& current, const char* member, uint32_t index) {
-  if (zeq_is_well_known_community(member)) return refuse(current);
+  if (!zeq_is_valid_community(member, native_form)) return refuse(current);
   const char* identity = to_oc(named_communities, member);
   ZEQ_TRY(
       add_bgp_leaf(current, COMMUNITY_MEMBERS, identity ? identity : member, KZV_MAP_NEW_INSTANCE));
@@ -159,7 +161,7 @@ status read_members(action& current, const community_action& kind) {
 
 status read_reference(action& current, const community_action& kind) {
   const char* set = current.rest.next();
-  if (!set || kzv_map_does_it_have(set, ",")) return refuse(current);
+  if (!set || !is_name(set)) return refuse(current);
   ZEQ_TRY(add_bgp_leaf(current, kind.reference, set));
   return add_bgp_leaf(current, kind.method, "REFERENCE");
 }

@@ -76,14 +76,16 @@ status read_value(condition& current) {
   const condition_form& form = current.form;
   const char* word = last_word(current);
   const char* value = form.values.empty() ? word : to_oc(form.values, word);
-  if (!value) return refuse_condition(current);
+  if (!is_word(value)) return refuse_condition(current);
   return add_leaf(current, form.leaf, value, form.is_identity);
 }
 
-status read_set_match(condition& current) {
-  const char* set = last_word(current);
-  if (!set) return refuse_condition(current);
-  ZEQ_TRY(add_leaf(current, current.form.leaf, set, false));
+// A policy to call, or a set to match and how.
+status read_name(condition& current) {
+  const char* name = last_word(current);
+  if (!name || !is_name(name)) return refuse_condition(current);
+  ZEQ_TRY(add_leaf(current, current.form.leaf, name, false));
+  if (!current.option) return MAP_STATUS_OK;
   return add_leaf(current, "match-set-options", current.option, false);
 }
 
@@ -98,7 +100,7 @@ status read_next_hops(condition& current) {
   words addresses;
   if (!current.rest.take_list(addresses) || current.rest.next()) return refuse_condition(current);
   while (const char* address = addresses.next()) {
-    if (kzv_map_does_it_have(address, "/")) {
+    if (!is_member(address) || kzv_map_does_it_have(address, "/")) {
       return ZEQ_FAIL(current, ZEQ_STATEMENT_UNSUPPORTED,
                       PROCESS_CONDITION "Unsupported value is specified in next-hop in");
     }
@@ -111,25 +113,25 @@ status read_next_hops(condition& current) {
 // clang-format off
 constexpr condition_form condition_forms[] = {
     {{{"apply "}},
-     read_value, "", "call-policy"},
+     read_name, "", "call-policy"},
     {{{"destination in ", any}, {"not destination in ", invert}},
-     read_set_match, "match-prefix-set/", "prefix-set"},
+     read_name, "match-prefix-set/", "prefix-set"},
     {{{"tag in ", any}, {"not tag in ", invert}},
-     read_set_match, "match-tag-set/", "tag-set"},
+     read_name, "match-tag-set/", "tag-set"},
     {{{"protocol is "}, {"protocol eq "}},
      read_value, "", "install-protocol-eq", protocols, true},
     {{{"community matches-any ", any}, {"community matches-every ", all},
       {"not community matches-any ", invert}},
-     read_set_match, "bgp-conditions/match-community-set/", "community-set"},
+     read_name, "bgp-conditions/match-community-set/", "community-set"},
     {{{"community length "}},
      read_comparison, "bgp-conditions/community-count/", "value"},
     {{{"extcommunity rt matches-any ", any}, {"extcommunity rt matches-every ", all},
       {"not extcommunity rt matches-any ", invert}},
-     read_set_match, "bgp-conditions/match-ext-community-set/", "ext-community-set"},
+     read_name, "bgp-conditions/match-ext-community-set/", "ext-community-set"},
     {{{"as-path length "}},
      read_comparison, "bgp-conditions/as-path-length/", "value"},
     {{{"as-path in ", any}, {"not as-path in ", invert}},
-     read_set_match, "bgp-conditions/match-as-path-set/", "as-path-set"},
+     read_name, "bgp-conditions/match-as-path-set/", "as-path-set"},
     {{{"med eq "}, {"med is "}},
      read_value, "bgp-conditions/", "med-eq"},
     {{{"origin is "}},

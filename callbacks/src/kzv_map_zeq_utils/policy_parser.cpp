@@ -232,8 +232,7 @@ status withdraw_policy(kzv_map_ctx* ctx, status result) {
 
 status read_policy(const call& call) {
   policy_iterator iter_obj{call.node->value};
-  const bool headed =
-      take_header(iter_obj.save_ptr, "route-policy", header_form::name_and_parameters);
+  const bool headed = take_header(iter_obj.save_ptr, "route-policy");
   status result = headed ? collect_marker_names(call, iter_obj) : refuse_format(call);
 
   while (result == MAP_STATUS_OK && !iter_obj.ended) {

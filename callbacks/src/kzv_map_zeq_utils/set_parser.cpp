@@ -69,7 +69,7 @@ bool take_bounds(words& rest, length_bounds& bounds) {
 
 status read_prefix(const member_line& line, const char* prefix, words& rest) {
   length_bounds bounds;
-  if (!take_bounds(rest, bounds)) return ZEQ_STATEMENT_UNSUPPORTED;
+  if (!is_member(prefix) || !take_bounds(rest, bounds)) return ZEQ_STATEMENT_UNSUPPORTED;
 
   const bool ipv6 = kzv_map_does_it_have(prefix, ":");
   const char* family = ipv6 ? "IPV6" : "IPV4";
@@ -88,6 +88,11 @@ status read_prefix(const member_line& line, const char* prefix, words& rest) {
 status read_community(const member_line& line, const char* member) {
   if (!zeq_is_valid_community(member, native_form)) return ZEQ_STATEMENT_UNSUPPORTED;
   return keep(line, {to_oc(named_communities, member, member)});
+}
+
+status read_tag(const member_line& line, const char* member) {
+  if (!zeq_is_number(member)) return ZEQ_STATEMENT_UNSUPPORTED;
+  return keep(line, {member});
 }
 
 status read_ext_community(const member_line& line, const char* member) {
@@ -109,8 +114,11 @@ status read_as_path(const member_line& line, char* text) {
     return ZEQ_FAIL(line, MAP_STATUS_NO_SUBTREE,
                     SET_FRMT "zeq_set_token is not in the right format for zeq-aspath-set");
   }
-  if (!words{close + 1, blanks_and_commas}.at_end()) return ZEQ_STATEMENT_UNSUPPORTED;
-  return keep(line, {{open + 1, close}});
+  const std::string_view expression{open + 1, close};
+  if (!is_quotable(expression) || !words{close + 1, blanks_and_commas}.at_end()) {
+    return ZEQ_STATEMENT_UNSUPPORTED;
+  }
+  return keep(line, {expression});
 }
 
 status kzv_zeq_vz_get_formatted_set_value(kzv_map_ctx* ctx, char* set_line_str,
@@ -132,7 +140,7 @@ status kzv_zeq_vz_get_formatted_set_value(kzv_map_ctx* ctx, char* set_line_str,
   if (!rest.at_end()) return ZEQ_STATEMENT_UNSUPPORTED;
   if (set.id == KZV_ZEQ_SET_COMMUNITY) return read_community(line, member);
   if (set.id == KZV_ZEQ_SET_EXT_COMMUNITY) return read_ext_community(line, member);
-  return keep(line, {member});
+  return read_tag(line, member);
 }
 
 // ---- The text
@@ -155,7 +163,7 @@ status read_line(const log_site& site, std::string_view& rest, text& line) {
 status read_members(const log_site& site, std::string_view rest, zeq_set_leaf_desc& set) {
   text line{"kzv_tokenize_and_get_dup_token"};
   const char* keyword = kzv_zeq_oc_set_name_str[set.is_prefix_pair() ? KZV_ZEQ_SET_PREFIX : set.id];
-  if (!take_header(rest, keyword, header_form::name)) return refuse_format(site);
+  if (!take_header(rest, keyword)) return refuse_format(site);
   ZEQ_TRY(read_line(site, rest, line));
   while (!line.empty() && !consists_of(line.c_str(), "end-set")) {
     const status result = kzv_zeq_vz_get_formatted_set_value(site.ctx, line.data(), set);

@@ -22,19 +22,11 @@ std::string_view take_filled_line(std::string_view& position) {
   return {};
 }
 
-bool is_header(std::string_view line, std::string_view keyword, header_form form) {
+bool is_header(std::string_view line, std::string_view keyword) {
   while (!keyword.empty()) {
     if (take_token(keyword, blanks) != take_token(line, blanks)) return false;
   }
-  std::string_view rest = line;
-  const std::string_view name = take_token(rest, blanks);
-  if (name.empty() || name.starts_with('(')) return false;
-  if (is_spent(rest)) return true;
-
-  const bool opens = name.find('(') != name.npos || first_word(rest).starts_with('(');
-  const size_t close = line.find(')');
-  return form == header_form::name_and_parameters && opens && close != line.npos &&
-         is_spent(line.substr(close + 1));
+  return is_name(take_token(line, blanks)) && is_spent(line);
 }
 
 // Blanks may stand for the commas between plain members, but "192.0.2.1 eq 32" is one member, and
@@ -79,14 +71,14 @@ bool take_line(std::string_view& position, text& line) {
   return line.assign({take_filled_line(position)});
 }
 
-bool take_header(std::string_view& position, std::string_view keyword, header_form form) {
+bool take_header(std::string_view& position, std::string_view keyword) {
   std::string_view line = take_filled_line(position);
   const bool commented = first_word(line).starts_with('#');
   std::string_view ahead = position;
   while (first_word(line).starts_with('#')) line = take_filled_line(ahead);
   if (first_word(line) != first_word(keyword)) return commented;
   position = ahead;
-  return is_header(line, keyword, form);
+  return is_header(line, keyword);
 }
 
 void squeeze_blanks(char* line) {

@@ -21,12 +21,10 @@ std::string_view take_token(std::string_view& position, std::string_view delimit
 // Passes over empty and blank lines.
 [[nodiscard]] bool take_line(std::string_view& position, text& line);
 
-enum class header_form { name, name_and_parameters };
-
 // Takes the header: `keyword`, a name and at most a comment. Comments may stand before it, or in
-// its place. False when the text begins otherwise, since its first line would then be lost.
-[[nodiscard]] bool take_header(std::string_view& position, std::string_view keyword,
-                               header_form form);
+// its place. False when the text begins otherwise, since its first line would then be lost, and
+// for a header that says more, such as a policy's parameters.
+[[nodiscard]] bool take_header(std::string_view& position, std::string_view keyword);
 
 // After the indentation, turns every run of blanks into one space, in place.
 void squeeze_blanks(char* line);

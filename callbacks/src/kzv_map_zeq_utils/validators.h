@@ -17,8 +17,6 @@ ZEQ_EXPORT bool zeq_is_valid_ext_community(const char* value, uint32_t form);
 ZEQ_EXPORT bool zeq_is_number(const char* value);
 ZEQ_EXPORT bool zeq_is_valid_med(const char* value);
 ZEQ_EXPORT bool zeq_is_inline_set(const char* text);
-// Names one of the native well-known communities that are not translated.
-ZEQ_EXPORT bool zeq_is_well_known_community(const char* text);
 }
 
 // The whole value has the shape, in which # stands for one or more digits.
