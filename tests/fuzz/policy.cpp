@@ -1,5 +1,5 @@
-// Any text as a stored policy: it is answered whole or not at all, and its neighbours are
-// untouched.
+// Any text as a stored policy: it is answered whole or not at all, its neighbours are untouched,
+// and what is answered can be written back.
 #include <set>
 
 #include "tests/fuzz/target.h"
@@ -49,6 +49,14 @@ void require_whole(const kzv::node& policy, const std::string& text) {
   REQUIRE(answered == written);
 }
 
+// An empty if-block reads truly as conditions without an action, which cannot be written.
+bool has_bare_conditions(const kzv::node& policy) {
+  return std::ranges::any_of(
+      all_named(test::find(policy, "statements"), "statement"), [](const kzv::node* statement) {
+        return test::find(*statement, "conditions") && !test::find(*statement, "actions");
+      });
+}
+
 }  // namespace
 
 void check(const std::string& input) {
@@ -69,7 +77,9 @@ void check(const std::string& input) {
             "name=N config/name=N statements/statement{name=id-1 config/name=id-1 "
             "actions/config/policy-result=REJECT_ROUTE}");
   }
-  if (request.withdrawn_keys.empty()) require_whole(*policies[1], text);
+  if (!request.withdrawn_keys.empty()) return;
+  require_whole(*policies[1], text);
+  REQUIRE(has_bare_conditions(*policies[1]) || write_back(request.output) == MAP_STATUS_OK);
 }
 
 }  // namespace fuzz

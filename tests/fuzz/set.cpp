@@ -1,5 +1,5 @@
 // Any text as a stored set of each kind: the answer has a member for every member line, or none and
-// a warning.
+// a warning, and it can be written back.
 #include "tests/fuzz/target.h"
 
 namespace fuzz {
@@ -18,6 +18,7 @@ void check_as(const test::set_kind& kind, const std::string& text) {
   REQUIRE(request.incomplete_entries.empty()
               ? members.size() + 1 == body_of(text, kind.keyword).size()
               : members.empty());
+  REQUIRE(write_back(request.output) == MAP_STATUS_OK);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/fuzz/target.h"
 
+#include "host/command.h"
+
 namespace fuzz {
 
 std::vector<words> lines_of(const std::string& text) {
@@ -38,6 +40,24 @@ std::vector<const kzv::node*> all_named(const kzv::node* parent, std::string_vie
     if (name == child.name) found.push_back(&child);
   }
   return found;
+}
+
+namespace {
+
+void copy_children(const kzv::node& from, kzv::node& to, kzv::request& owner) {
+  for (const kzv::node& child : kzv::children(from)) {
+    kzv::node* copy = kzv::append_child(to, owner.intern(child.name), owner.intern(child.ns));
+    REQUIRE(copy && (!child.value || kzv::set_value(*copy, child.value)));
+    copy_children(child, *copy, owner);
+  }
+}
+
+}  // namespace
+
+uint32_t write_back(const kzv::node& answer) {
+  kzv::request edit{KZV_MAP_KIND_EDIT};
+  copy_children(answer, edit.input, edit);
+  return edit.run(host::pick_mapper(test::registered_trees(), host::direction::to_native, edit));
 }
 
 }  // namespace fuzz

@@ -33,4 +33,7 @@ std::vector<words> body_of(const std::string& text, const std::string& keyword,
 
 std::vector<const kzv::node*> all_named(const kzv::node* parent, std::string_view name);
 
+// Sends what an OpenConfig answer holds back as an edit, and gives the status of that edit.
+uint32_t write_back(const kzv::node& answer);
+
 }  // namespace fuzz
