@@ -23,9 +23,9 @@ inline status check_nothing_deleted(kzv_map_ctx* ctx, leaf_span leaves) {
 inline status check_name(const log_site& site, const char* leaf, const char* value) {
   if (value && is_name(value)) return MAP_STATUS_OK;
   ZEQ_ERR(site,
-          "ERR:OCZEQ:FWD:NAME: %s '%s' is not a name: one word without a blank, a control "
-          "character or any of $,()[]'\"#",
-          leaf, value ? value : "");
+          "ERR:OCZEQ:FWD:NAME: %s '%s' is not a name: one word without a control character or "
+          "any of \"%s\"",
+          leaf, value ? value : "", name_breakers);
   return report_at(site.ctx, leaf, MAP_STATUS_INVALID_ARGS);
 }
 

@@ -64,8 +64,7 @@ bool has_parameter(const char* text) { return kzv_map_does_it_have(text, "$"); }
 // "$" would begin a parameter, and "(" a list.
 bool is_word(const char* value) { return value && is_free_of(value, " $") && *value != '('; }
 
-// "#" would begin a comment, and the others a list, a range, a quote or a parameter list.
-bool is_name(std::string_view value) { return is_free_of(value, " $,()[]'\"#"); }
+bool is_name(std::string_view value) { return is_free_of(value, name_breakers); }
 
 // Alone on the last line of a set, "end-set" would close it.
 bool is_member(const char* value) {

@@ -27,11 +27,15 @@ bool is_plain_member(std::string_view word);
 
 bool has_parameter(const char* text);
 
+// A blank ends a name early; "#" would begin a comment, and the others a list, a range, a quote or
+// a parameter list.
+inline constexpr char name_breakers[] = " $,()[]'\"#";
+
 // What may be copied into a text without becoming part of its syntax: as a word of a line, as the
 // name of a policy or set, as a member of a set or of a parenthesised list, and between single
 // quotes.
 bool is_word(const char* value);
-bool is_name(std::string_view value);
+bool is_name(std::string_view value);  // free of control characters and of `name_breakers`
 bool is_member(const char* value);
 bool is_quotable(std::string_view value);
 
