@@ -146,23 +146,36 @@ string map_xml(const string& document, host::direction way, uint32_t kind) {
   return output.str();
 }
 
+// Both configurations are put in name order, the sent one after a shuffle for the request.
+void expect_round_trip(mapping& sent, std::mt19937& random) {
+  order_by_name(sent.input, &random);
+  std::ostringstream request;
+  host::write_xml(request, sent.input, "config");
+
+  const string native = map_xml(request.str(), host::direction::to_native, KZV_MAP_KIND_EDIT);
+  std::istringstream answer{map_xml(native, host::direction::to_openconfig, KZV_MAP_KIND_GET)};
+  kzv::request received{KZV_MAP_KIND_GET};
+  host::read_xml(answer, received);
+
+  order_by_name(sent.input, nullptr);
+  order_by_name(received.input, nullptr);
+  EXPECT_EQ(print(received.input), print(sent.input)) << native;
+}
+
 TEST(round_trip, returns_what_went_in) {
   std::mt19937 random{20261226};
   for (int round = 0; round < 300 && !HasFailure(); ++round) {
     mapping sent{configuration_maker{random}.make(), KZV_MAP_KIND_EDIT};
-    order_by_name(sent.input, &random);
-    std::ostringstream request;
-    host::write_xml(request, sent.input, "config");
-
-    const string native = map_xml(request.str(), host::direction::to_native, KZV_MAP_KIND_EDIT);
-    std::istringstream answer{map_xml(native, host::direction::to_openconfig, KZV_MAP_KIND_GET)};
-    kzv::request received{KZV_MAP_KIND_GET};
-    host::read_xml(answer, received);
-
-    order_by_name(sent.input, nullptr);
-    order_by_name(received.input, nullptr);
-    EXPECT_EQ(print(received.input), print(sent.input)) << native;
+    expect_round_trip(sent, random);
   }
+}
+
+TEST(round_trip, keeps_a_tag_in_either_form) {
+  std::mt19937 random{20261229};
+  mapping sent{"oc:routing-policy/" +
+                   tag_sets.request("name=T tag-value=1f tag-value=ABCD tag-value=10", "T"),
+               KZV_MAP_KIND_EDIT};
+  expect_round_trip(sent, random);
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ status read_med(action& current) {
 
 // Only what the way to native accepts: no wildcard, range or other named community.
 status add_community(action& current, const char* member, uint32_t index) {
-  if (!zeq_is_valid_community(member, native_form)) return refuse(current);
+  if (zeq_is_well_known_community(member) || !zeq_is_valid_community(member, native_form)) {
+    return refuse(current);
+  }
   const char* identity = to_oc(named_communities, member);
   ZEQ_TRY(
       add_bgp_leaf(current, COMMUNITY_MEMBERS, identity ? identity : member, KZV_MAP_NEW_INSTANCE));

@@ -90,8 +90,9 @@ status read_community(const member_line& line, const char* member) {
   return keep(line, {to_oc(named_communities, member, member)});
 }
 
+// OpenConfig's tag is a number or a text of hexadecimal digits, and writing copies either.
 status read_tag(const member_line& line, const char* member) {
-  if (!zeq_is_number(member)) return ZEQ_STATEMENT_UNSUPPORTED;
+  if (!is_hex_number(member)) return ZEQ_STATEMENT_UNSUPPORTED;
   return keep(line, {member});
 }
 

@@ -5,6 +5,9 @@
 namespace oczeq {
 namespace {
 
+constexpr const char* untranslated_communities[] = {"accept-own", "graceful-shutdown", "internet",
+                                                    "local-AS", "peeras"};
+
 bool is_digit(char character) { return character >= '0' && character <= '9'; }
 
 bool is_control(char character) {
@@ -52,6 +55,15 @@ bool zeq_is_valid_med(const char* value) {
 }
 
 bool zeq_is_inline_set(const char* text) { return kzv_map_does_it_have(text, "("); }
+
+bool zeq_is_well_known_community(const char* text) {
+  return std::ranges::any_of(untranslated_communities,
+                             [&](const char* name) { return kzv_map_does_it_have(text, name); });
+}
+
+bool is_hex_number(std::string_view value) {
+  return !value.empty() && value.find_first_not_of("0123456789abcdefABCDEF") == value.npos;
+}
 
 bool is_plain_member(std::string_view word) {
   const bool numeric = word.find_first_not_of("0123456789abcdefABCDEF.:") == word.npos;

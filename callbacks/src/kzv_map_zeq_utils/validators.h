@@ -17,10 +17,15 @@ ZEQ_EXPORT bool zeq_is_valid_ext_community(const char* value, uint32_t form);
 ZEQ_EXPORT bool zeq_is_number(const char* value);
 ZEQ_EXPORT bool zeq_is_valid_med(const char* value);
 ZEQ_EXPORT bool zeq_is_inline_set(const char* text);
+// Names one of the native well-known communities that have no OpenConfig counterpart.
+ZEQ_EXPORT bool zeq_is_well_known_community(const char* text);
 }
 
 // The whole value has the shape, in which # stands for one or more digits.
 bool has_shape(std::string_view value, std::string_view shape);
+
+// One or more hexadecimal digits.
+bool is_hex_number(std::string_view value);
 
 // An address, or a community as it stands in a native list.
 bool is_plain_member(std::string_view word);
