@@ -170,11 +170,12 @@ TEST(round_trip, returns_what_went_in) {
   }
 }
 
-TEST(round_trip, keeps_a_tag_in_either_form) {
+TEST(round_trip, keeps_each_form_of_a_tag) {
   std::mt19937 random{20261229};
-  mapping sent{"oc:routing-policy/" +
-                   tag_sets.request("name=T tag-value=1f tag-value=ABCD tag-value=10", "T"),
-               KZV_MAP_KIND_EDIT};
+  mapping sent{
+      "oc:routing-policy/" +
+          tag_sets.request("name=T tag-value=1f tag-value=ABCD tag-value=10 tag-value=0a:1f", "T"),
+      KZV_MAP_KIND_EDIT};
   expect_round_trip(sent, random);
 }
 

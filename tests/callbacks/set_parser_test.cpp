@@ -48,7 +48,8 @@ TEST(set_parser, reads_each_kind_of_member) {
             holding(community_sets, {"NO_EXPORT@bgp-types", "1:1"}));
   EXPECT_EQ(read(ext_community_sets, "0.5:1,\n65535.65535:2,\n1.2.3.4:3"),
             holding(ext_community_sets, {"5:1", "4294967295:2", "1.2.3.4:3"}));
-  EXPECT_EQ(read(tag_sets, "1f,\nABCD,\n10"), holding(tag_sets, {"1f", "ABCD", "10"}));
+  EXPECT_EQ(read(tag_sets, "1f,\nABCD,\n10,\n0a:1F:ff"),
+            holding(tag_sets, {"1f", "ABCD", "10", "0a:1F:ff"}));
   EXPECT_EQ(read(as_path_sets, "uvo-regex '^1_',\ndfa-regex 'a,  b'"),
             holding(as_path_sets, {"^1_", "`a,  b`"}));
 }
@@ -76,7 +77,8 @@ TEST(set_parser, gives_a_set_all_its_members_or_none) {
               {"10.0.0.0/8, 11.0.0.0/8", "(10.0.0.0/8)", "10.0.0.0/8 le 9, 11.0.0.0/8",
                "10.0.0.1 le 32", "10.0.0.0/8 ge", "10.0.0.0/8 eq 9 le 10"});
   expect_none(tag_sets, "1",
-              {"2, 3", "$x", "end-set\n4", "10..20", "[10..20]", "*", "0x1", "0x1f", "-1"});
+              {"2, 3", "$x", "end-set\n4", "10..20", "[10..20]", "*", "0x1", "0x1f", "-1", "1:2",
+               "0a:", "0a::1f", "0a:1fff", ":0a"});
   expect_none(community_sets, "1:1", {"internet", "no-export-subconfed", "1:2, 1:3"});
   expect_none(ext_community_sets, "1:1", {"65536.0:1", "0.99999999999999999999:1", "1:*"});
   expect_none(as_path_sets, "uvo-regex 'a'",

@@ -90,9 +90,8 @@ status read_community(const member_line& line, const char* member) {
   return keep(line, {to_oc(named_communities, member, member)});
 }
 
-// OpenConfig's tag is a number or a text of hexadecimal digits, and writing copies either.
 status read_tag(const member_line& line, const char* member) {
-  if (!is_hex_number(member)) return ZEQ_STATEMENT_UNSUPPORTED;
+  if (!is_tag(member)) return ZEQ_STATEMENT_UNSUPPORTED;
   return keep(line, {member});
 }
 

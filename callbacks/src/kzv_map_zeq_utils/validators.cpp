@@ -1,5 +1,7 @@
 #include "kzv_map_zeq_utils/validators.h"
 
+#include <cctype>
+
 #include "kzv_map_zeq_utils/vocabulary.h"
 
 namespace oczeq {
@@ -10,6 +12,8 @@ constexpr const char* untranslated_communities[] = {"accept-own", "graceful-shut
 
 bool is_digit(char character) { return character >= '0' && character <= '9'; }
 
+bool is_hex_digit(char character) { return std::isxdigit(static_cast<unsigned char>(character)); }
+
 bool is_control(char character) {
   return static_cast<unsigned char>(character) < ' ' || character == '\x7F';
 }
@@ -19,6 +23,21 @@ bool is_free_of(std::string_view value, std::string_view forbidden) {
   return !value.empty() && std::ranges::none_of(value, [&](char character) {
     return is_control(character) || std::ranges::count(forbidden, character) != 0;
   });
+}
+
+bool is_hex_number(std::string_view value) {
+  return !value.empty() && std::ranges::all_of(value, is_hex_digit);
+}
+
+// Octets of two digits, each but the last followed by a colon: "0a:1f".
+bool is_hex_string(std::string_view value) {
+  constexpr size_t step = 3;  // two digits and a colon
+  if (value.size() % step != step - 1) return false;
+  for (size_t at = 0; at < value.size(); ++at) {
+    const bool colon_here = at % step == step - 1;
+    if (colon_here ? value[at] != ':' : !is_hex_digit(value[at])) return false;
+  }
+  return true;
 }
 
 bool has_any_shape(const char* value, std::initializer_list<std::string_view> shapes) {
@@ -61,12 +80,12 @@ bool zeq_is_well_known_community(const char* text) {
                              [&](const char* name) { return kzv_map_does_it_have(text, name); });
 }
 
-bool is_hex_number(std::string_view value) {
-  return !value.empty() && value.find_first_not_of("0123456789abcdefABCDEF") == value.npos;
-}
+bool is_tag(std::string_view value) { return is_hex_number(value) || is_hex_string(value); }
 
 bool is_plain_member(std::string_view word) {
-  const bool numeric = word.find_first_not_of("0123456789abcdefABCDEF.:") == word.npos;
+  const bool numeric = std::ranges::all_of(word, [](char character) {
+    return is_hex_digit(character) || character == '.' || character == ':';
+  });
   return (numeric && word.find(':') != word.npos) || has_shape(word, "#.#.#.#") ||
          std::ranges::count(named_communities, word, &term::native) != 0;
 }

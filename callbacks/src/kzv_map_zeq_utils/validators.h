@@ -24,8 +24,9 @@ ZEQ_EXPORT bool zeq_is_well_known_community(const char* text);
 // The whole value has the shape, in which # stands for one or more digits.
 bool has_shape(std::string_view value, std::string_view shape);
 
-// One or more hexadecimal digits.
-bool is_hex_number(std::string_view value);
+// OpenConfig's tag is a number or a hex-string, octets of two digits joined by colons ("0a:1f");
+// hexadecimal digits without colons ("abcd") are taken too.
+bool is_tag(std::string_view value);
 
 // An address, or a community as it stands in a native list.
 bool is_plain_member(std::string_view word);
